@@ -31,7 +31,8 @@ public:
 
 private:
     void startgame();
-    bool readwordlist();
+    // Empty when the word list was read; otherwise what to tell the player.
+    std::u16string readwordlist();
     void buildorder();
     void nextword();
     void showlevel(std::int32_t lv);

@@ -1,0 +1,130 @@
+#include "AnsiText.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <iconv.h>
+#endif
+
+namespace zupel {
+
+std::vector<std::string_view> splitLines(std::string_view bytes)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+    }
+    return lines;
+}
+
+#ifdef _WIN32
+
+namespace {
+
+// On Windows the file is in the system's ANSI code page, as the format intends.
+std::u16string decodeAnsiLine(std::string_view bytes)
+{
+    if (bytes.empty()) return {};
+    const int size = static_cast<int>(bytes.size());
+    const int units = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+    std::u16string text(static_cast<std::size_t>(units), u'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(text.data()), units);
+    return text;
+}
+
+} // namespace
+
+std::vector<std::u16string> decodeAnsiLines(const std::vector<std::string_view>& lines)
+{
+    std::vector<std::u16string> texts;
+    texts.reserve(lines.size());
+    for (const std::string_view line : lines) texts.push_back(decodeAnsiLine(line));
+    return texts;
+}
+
+#else
+
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+
+// glibc's plain SHIFT_JIS lacks the NEC and IBM rows and maps 0x5C to the yen sign.
+class Cp932Decoder {
+public:
+    Cp932Decoder() : cd_(iconv_open("UTF-16LE", "CP932")) {}
+    ~Cp932Decoder()
+    {
+        if (cd_ != invalid()) iconv_close(cd_);
+    }
+    Cp932Decoder(const Cp932Decoder&) = delete;
+    Cp932Decoder& operator=(const Cp932Decoder&) = delete;
+
+    std::u16string decode(std::string_view bytes)
+    {
+        std::u16string text;
+        if (cd_ == invalid()) {
+            for (const char c : bytes) {
+                const auto b = static_cast<unsigned char>(c);
+                text.push_back(b < 0x80 ? static_cast<char16_t>(b) : kReplacement);
+            }
+            return text;
+        }
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        // Every CP932 character, one byte or two, is one UTF-16 unit.
+        std::string out(bytes.size() * sizeof(char16_t), '\0');
+        char* in = const_cast<char*>(bytes.data());
+        std::size_t inLeft = bytes.size();
+        while (inLeft > 0) {
+            char* outPtr = out.data();
+            std::size_t outLeft = out.size();
+            const std::size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+            append(text, out.data(), outPtr);
+            if (rc == static_cast<std::size_t>(-1) && (errno == EILSEQ || errno == EINVAL)) {
+                text.push_back(kReplacement);
+                ++in;
+                --inLeft;
+                iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+            } else if (rc == static_cast<std::size_t>(-1)) {
+                break;
+            }
+        }
+        return text;
+    }
+
+private:
+    static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
+
+    static void append(std::u16string& text, const char* begin, const char* end)
+    {
+        for (const char* p = begin; p + 1 < end; p += 2) {
+            text.push_back(static_cast<char16_t>(static_cast<unsigned char>(p[0]) |
+                                                 (static_cast<unsigned char>(p[1]) << 8)));
+        }
+    }
+
+    iconv_t cd_;
+};
+
+} // namespace
+
+std::vector<std::u16string> decodeAnsiLines(const std::vector<std::string_view>& lines)
+{
+    Cp932Decoder decoder;
+    std::vector<std::u16string> texts;
+    texts.reserve(lines.size());
+    for (const std::string_view line : lines) texts.push_back(decoder.decode(line));
+    return texts;
+}
+
+#endif
+
+} // namespace zupel

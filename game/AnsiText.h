@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zupel {
+
+// Splits file bytes into lines: CR LF, a lone LF and a lone CR each end a
+// line, and a line end at the very end starts no further line.
+std::vector<std::string_view> splitLines(std::string_view bytes);
+
+// Decodes lines of Shift-JIS (code page 932) text. A byte that is not
+// valid there becomes U+FFFD and decoding goes on.
+std::vector<std::u16string> decodeAnsiLines(const std::vector<std::string_view>& lines);
+
+} // namespace zupel

@@ -1,0 +1,81 @@
+#include "GameFixture.h"
+
+#include "WordListFile.h"
+
+#include <atomic>
+#include <fstream>
+
+namespace zupel::test {
+
+TempDir::TempDir()
+{
+    static std::atomic<int> next{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("zupel-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" + std::to_string(next++));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path TempDir::write(const std::string& name, const std::string& bytes) const
+{
+    const auto file = path_ / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+std::string crlfLines(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
+
+std::vector<std::string> entries(int count, const std::string& typing)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        lines.push_back("w" + std::to_string(i));
+        lines.push_back(typing);
+    }
+    return lines;
+}
+
+GameTest::GameTest()
+{
+    window.directory = dir.path();
+    game.Form_Load();
+}
+
+void GameTest::writeWordList(const std::vector<std::string>& lines) const
+{
+    writeWordListBytes(crlfLines(lines));
+}
+
+void GameTest::writeWordListBytes(const std::string& bytes) const
+{
+    dir.write(kWordListFileName, bytes);
+}
+
+void GameTest::type(const std::string& keys)
+{
+    for (const char c : keys) game.Form_KeyPress(static_cast<std::int16_t>(static_cast<unsigned char>(c)));
+}
+
+void GameTest::finishEntry()
+{
+    const std::u16string rest = st().target.substr(static_cast<std::size_t>(st().typepos - 1));
+    for (const char16_t c : rest) game.Form_KeyPress(static_cast<std::int16_t>(c));
+}
+
+void GameTest::tick(int count)
+{
+    for (int i = 0; i < count; ++i) game.Timer1_Timer();
+}
+
+} // namespace zupel::test
