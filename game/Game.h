@@ -26,8 +26,6 @@ public:
     void gruru_Click();
 
     const GameState& state() const { return s_; }
-    // True while one of the game's message boxes is open.
-    bool boxOpen() const { return boxOpen_; }
 
 private:
     void startgame();

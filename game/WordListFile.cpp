@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "DecimalText.h"
 #include "Rules.h"
+#include "Texts.h"
 
 #include <fstream>
 #include <iterator>
@@ -99,7 +100,7 @@ std::u16string wordListMessage(const WordListFile& file, const std::filesystem::
         what = u"単語ファイルの" + decimalText(file.problemLine) + u"行目（入力する文字の行）が空です。";
         break;
     }
-    return what + u"\r\n" + pathText(path);
+    return what + std::u16string(texts::kLineBreak) + pathText(path);
 }
 
 } // namespace zupel
