@@ -4,6 +4,7 @@
 #include "Texts.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace zupel {
 
@@ -18,7 +19,8 @@ void Game::Form_KeyPress(std::int16_t keyascii)
     if (hit) {
         ++s_.hits;
         ++s_.typepos;
-        window_.setCaption(TextLine::Label1, s_.target.substr(std::min(at + 1, s_.target.size())));
+        // A view, not a copy: a key costs the same on any length of line.
+        window_.setCaption(TextLine::Label1, std::u16string_view(s_.target).substr(std::min(at + 1, s_.target.size())));
         if (s_.typepos > s_.targetlen) finishword();
         return;
     }

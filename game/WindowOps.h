@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zupel {
 
@@ -15,7 +16,7 @@ class WindowOps {
 public:
     virtual ~WindowOps() = default;
 
-    virtual void setCaption(TextLine line, const std::u16string& text) = 0;
+    virtual void setCaption(TextLine line, std::u16string_view text) = 0;
     virtual float barWidth(Bar bar) const = 0;
     virtual void setBarWidth(Bar bar, float twips) = 0;
     // Puts stored picture `index` (0 to 7) into the background.

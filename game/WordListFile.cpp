@@ -2,16 +2,26 @@
 
 #include "AnsiText.h"
 #include "DecimalText.h"
+#include "InputFile.h"
+#include "LineCounter.h"
 #include "Rules.h"
 #include "Texts.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string_view>
 #include <system_error>
 
 namespace zupel {
 
 namespace {
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+// A file that changes while it is read gets one more read before it is refused.
+constexpr int kReadAttempts = 2;
+
+constexpr std::array<std::string_view, 3> kByteOrderMarks = {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"};
 
 WordListFile refused(WordListProblem problem, std::int32_t line = 0)
 {
@@ -19,6 +29,74 @@ WordListFile refused(WordListProblem problem, std::int32_t line = 0)
     file.problem = problem;
     file.problemLine = line;
     return file;
+}
+
+bool startsWithByteOrderMark(std::string_view bytes)
+{
+    return std::any_of(kByteOrderMarks.begin(), kByteOrderMarks.end(),
+                       [bytes](std::string_view mark) { return bytes.starts_with(mark); });
+}
+
+struct Snapshot {
+    WordListProblem problem = WordListProblem::None;
+    std::string bytes;
+    bool changed = false;
+};
+
+Snapshot readOnce(const std::filesystem::path& path, const AfterReadHook& afterRead)
+{
+    Snapshot snap;
+    InputFile in;
+    switch (in.open(path)) {
+    case OpenResult::Opened:
+        break;
+    case OpenResult::Missing:
+        snap.problem = WordListProblem::Missing;
+        return snap;
+    case OpenResult::Failed:
+        snap.problem = WordListProblem::Unreadable;
+        return snap;
+    }
+    const std::optional<FileStamp> before = in.stamp();
+    if (!before) {
+        snap.problem = WordListProblem::Unreadable;
+    } else if (!before->regular) {
+        // A folder, a pipe or a device would never give a word list.
+        snap.problem = WordListProblem::NotAFile;
+    } else if (before->size > kWordListMaxBytes) {
+        snap.problem = WordListProblem::TooLarge;
+    }
+    if (snap.problem != WordListProblem::None) return snap;
+
+    snap.bytes.reserve(static_cast<std::size_t>(before->size));
+    LineCounter counter;
+    std::array<char, kReadChunk> chunk;
+    for (;;) {
+        const std::ptrdiff_t n = in.read(chunk.data(), chunk.size());
+        if (n < 0) {
+            snap.problem = WordListProblem::Unreadable;
+            return snap;
+        }
+        if (n == 0) break;
+        const std::string_view piece(chunk.data(), static_cast<std::size_t>(n));
+        if (snap.bytes.size() + piece.size() > kWordListMaxBytes) {
+            snap.problem = WordListProblem::TooLarge;
+            return snap;
+        }
+        snap.bytes += piece;
+        if (startsWithByteOrderMark(snap.bytes)) {
+            snap.problem = WordListProblem::NotShiftJis;
+            return snap;
+        }
+        counter.feed(piece);
+        if (counter.lines() > kTableSize) {
+            snap.problem = WordListProblem::TooManyLines;
+            return snap;
+        }
+        if (afterRead) afterRead();
+    }
+    snap.changed = in.stamp() != before;
+    return snap;
 }
 
 // Every typing line of an entry must hold something to type.
@@ -29,6 +107,19 @@ std::int32_t firstEmptyTypingLine(const std::vector<std::u16string>& lines)
         if (lines[2 * k + 1].empty()) return static_cast<std::int32_t>(2 * k + 2);
     }
     return 0;
+}
+
+WordListFile parse(const std::string& bytes)
+{
+    const std::vector<std::string_view> raw = splitLines(bytes);
+    if (raw.size() < 2) return refused(WordListProblem::TooFewLines);
+
+    WordListFile file;
+    file.lines = decodeAnsiLines(raw);
+    if (const std::int32_t line = firstEmptyTypingLine(file.lines)) {
+        return refused(WordListProblem::EmptyTypingLine, line);
+    }
+    return file;
 }
 
 std::u16string pathText(const std::filesystem::path& path)
@@ -46,35 +137,39 @@ std::u16string pathText(const std::filesystem::path& path)
     }
 }
 
-} // namespace
-
-WordListFile readWordListFile(const std::filesystem::path& path)
+std::u16string placeText(const std::filesystem::path& directory)
 {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return refused(WordListProblem::Missing);
-    if (ec) return refused(WordListProblem::Unreadable);
-    // A folder, a pipe or a device in its place would never give a word list.
-    if (status.type() != std::filesystem::file_type::regular) return refused(WordListProblem::NotAFile);
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return refused(WordListProblem::Unreadable);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return refused(WordListProblem::Unreadable);
-
-    const std::vector<std::string_view> raw = splitLines(bytes);
-    if (raw.size() < 2) return refused(WordListProblem::TooFewLines);
-    if (raw.size() > kTableSize) return refused(WordListProblem::TooManyLines);
-
-    WordListFile file;
-    file.lines = decodeAnsiLines(raw);
-    if (const std::int32_t line = firstEmptyTypingLine(file.lines)) {
-        return refused(WordListProblem::EmptyTypingLine, line);
+    if (directory.empty()) {
+        const std::filesystem::path name(kWordListFileName);
+        return u"現在のフォルダ（名前を調べられません）の" + pathText(name);
     }
-    return file;
+    return pathText(directory / kWordListFileName);
 }
 
-std::u16string wordListMessage(const WordListFile& file, const std::filesystem::path& path)
+} // namespace
+
+WordListFile readWordListFile(const std::filesystem::path& path, const AfterReadHook& afterRead) noexcept
+{
+    try {
+        std::error_code ec;
+        const auto status = std::filesystem::status(path, ec);
+        if (status.type() == std::filesystem::file_type::not_found) return refused(WordListProblem::Missing);
+        if (ec) return refused(WordListProblem::Unreadable);
+        if (status.type() != std::filesystem::file_type::regular) return refused(WordListProblem::NotAFile);
+
+        for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+            Snapshot snap = readOnce(path, afterRead);
+            if (snap.problem != WordListProblem::None) return refused(snap.problem);
+            if (!snap.changed) return parse(snap.bytes);
+        }
+        return refused(WordListProblem::Changing);
+    } catch (...) {
+        // Out of memory, or anything else the system throws at us.
+        return refused(WordListProblem::Unreadable);
+    }
+}
+
+std::u16string wordListMessage(const WordListFile& file, const std::filesystem::path& directory)
 {
     std::u16string what;
     switch (file.problem) {
@@ -89,6 +184,17 @@ std::u16string wordListMessage(const WordListFile& file, const std::filesystem::
     case WordListProblem::Unreadable:
         what = u"単語ファイルを読めません。";
         break;
+    case WordListProblem::TooLarge:
+        what = u"単語ファイルが大きすぎます。" + decimalText(static_cast<std::int32_t>(kWordListMaxBytes)) + u"バイト（" +
+               decimalText(static_cast<std::int32_t>(kWordListMaxBytes >> 20)) + u"MiB）までです。";
+        break;
+    case WordListProblem::Changing:
+        what = u"単語ファイルが、読んでいる間に書き換えられました。";
+        break;
+    case WordListProblem::NotShiftJis:
+        what = u"単語ファイルがShift-JISで保存されていません（UTF-16かUTF-8の印があります）。"
+               u"Shift-JISで保存してください。";
+        break;
     case WordListProblem::TooFewLines:
         what = u"単語ファイルの行が足りません。表示する行と入力する行の2行が最低でも要ります。";
         break;
@@ -100,7 +206,7 @@ std::u16string wordListMessage(const WordListFile& file, const std::filesystem::
         what = u"単語ファイルの" + decimalText(file.problemLine) + u"行目（入力する文字の行）が空です。";
         break;
     }
-    return what + std::u16string(texts::kLineBreak) + pathText(path);
+    return what + std::u16string(texts::kLineBreak) + placeText(directory);
 }
 
 } // namespace zupel

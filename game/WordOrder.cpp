@@ -9,9 +9,10 @@ namespace zupel {
 
 std::u16string Game::readwordlist()
 {
-    const std::filesystem::path path = window_.currentDirectory() / kWordListFileName;
-    WordListFile file = readWordListFile(path);
-    if (file.problem != WordListProblem::None) return wordListMessage(file, path);
+    // Opened relative to the current directory, so a path too long to write
+    // out, or a folder removed under us, changes nothing about what is read.
+    WordListFile file = readWordListFile(kWordListFileName);
+    if (file.problem != WordListProblem::None) return wordListMessage(file, window_.currentDirectory());
     // Lines past the new count keep what an earlier, longer list left there.
     std::move(file.lines.begin(), file.lines.end(), s_.lines.begin());
     s_.linecount = static_cast<std::int32_t>(file.lines.size());

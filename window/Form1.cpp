@@ -3,6 +3,7 @@
 #include "BarWidget.h"
 #include "Fonts.h"
 #include "GameMenu.h"
+#include "KeyPress.h"
 #include "Layout.h"
 #include "MessageBox.h"
 #include "TextLabel.h"
@@ -23,9 +24,6 @@ using namespace Qt::StringLiterals;
 namespace zupel {
 
 namespace {
-
-// X11 reports Delete as this control character; it types nothing.
-constexpr char16_t kDeleteCode = 0x7F;
 
 constexpr std::chrono::milliseconds kTimer1Interval{1000};
 
@@ -111,9 +109,9 @@ BarWidget& Form1::bar(Bar which) const
     Q_UNREACHABLE();
 }
 
-void Form1::setCaption(TextLine which, const std::u16string& text)
+void Form1::setCaption(TextLine which, std::u16string_view text)
 {
-    line(which).setText(QString::fromStdU16String(text));
+    line(which).setLineText(text);
 }
 
 float Form1::barWidth(Bar which) const
@@ -176,11 +174,9 @@ void Form1::closeAndEnd()
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
-    // Key preview: each character a key produces goes to the game once.
-    for (const QChar character : event->text()) {
-        if (character.unicode() != kDeleteCode) {
-            game_.Form_KeyPress(static_cast<std::int16_t>(character.unicode()));
-        }
+    // Key preview: one key press, at most one judgement.
+    if (const std::optional<std::int16_t> code = gameKeyCode(event->text(), event->modifiers())) {
+        game_.Form_KeyPress(*code);
     }
 }
 

@@ -24,7 +24,7 @@ public:
 
     const Game& game() const { return game_; }
 
-    void setCaption(TextLine line, const std::u16string& text) override;
+    void setCaption(TextLine line, std::u16string_view text) override;
     float barWidth(Bar bar) const override;
     void setBarWidth(Bar bar, float twips) override;
     void showPicture(int index) override;

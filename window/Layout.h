@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QRect>
 
+#include <cstddef>
+
 namespace zupel::layout {
 
 // Every position and size of the window is kept in twips; the screen has 15 to a pixel.
@@ -33,6 +35,10 @@ inline constexpr QRgb kLifeBarColour = qRgb(255, 0, 0);
 inline constexpr QRgb kProgressBarColour = qRgb(0, 0, 255);
 inline constexpr QRgb kTextBackground = qRgb(255, 255, 255);
 inline constexpr QRgb kTextColour = qRgb(0, 0, 0);
+
+// More characters than either text line can show across its 401 pixels,
+// whatever they are; a longer line is cut here before it is laid out.
+inline constexpr std::size_t kMostShownCharacters = 512;
 
 inline constexpr int kLabel1PixelSize = 27;
 inline constexpr int kLabel2PixelSize = 19;

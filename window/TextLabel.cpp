@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+#include <algorithm>
+
 namespace zupel {
 
 TextLabel::TextLabel(const QString& name, const layout::TwipsRect& design, const QFont& font,
@@ -22,6 +24,14 @@ TextLabel::TextLabel(const QString& name, const layout::TwipsRect& design, const
     setPalette(colours);
     setAutoFillBackground(true);
     setText(text);
+}
+
+void TextLabel::setLineText(std::u16string_view text)
+{
+    std::size_t shown = std::min(text.size(), layout::kMostShownCharacters);
+    // Never cut a character in two.
+    if (shown < text.size() && QChar::isHighSurrogate(text[shown - 1])) --shown;
+    setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(shown)));
 }
 
 void TextLabel::setTopTwips(float twips)

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <string_view>
+
 namespace zupel {
 
 // One of the two text lines: plain text on an opaque white box, starting at its top edge.
@@ -12,6 +14,10 @@ class TextLabel final : public QLabel {
 public:
     TextLabel(const QString& name, const layout::TwipsRect& design, const QFont& font,
              Qt::Alignment horizontal, const QString& text, QWidget* parent);
+
+    // Takes only as much of `text` as the line could ever show, so no line
+    // length slows the window down or reaches the toolkit's limits.
+    void setLineText(std::u16string_view text);
 
     // Exactly the top edge last set, not the drawn one.
     float topTwips() const { return topTwips_; }

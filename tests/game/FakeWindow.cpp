@@ -4,7 +4,7 @@
 
 namespace zupel::test {
 
-void FakeWindow::setCaption(TextLine line, const std::u16string& text)
+void FakeWindow::setCaption(TextLine line, std::u16string_view text)
 {
     (line == TextLine::Label1 ? label1 : label2) = text;
 }

@@ -40,7 +40,7 @@ public:
     // Runs while a box is "open", before it is closed.
     std::function<void(const Box&)> onBox;
 
-    void setCaption(TextLine line, const std::u16string& text) override;
+    void setCaption(TextLine line, std::u16string_view text) override;
     float barWidth(Bar bar) const override;
     void setBarWidth(Bar bar, float twips) override;
     void showPicture(int index) override;

@@ -48,8 +48,15 @@ std::vector<std::string> entries(int count, const std::string& typing)
 
 GameTest::GameTest()
 {
+    std::filesystem::current_path(dir.path());
     window.directory = dir.path();
     game.Form_Load();
+}
+
+GameTest::~GameTest()
+{
+    // Back out first: Windows cannot remove the current folder.
+    std::filesystem::current_path(previousDirectory);
 }
 
 void GameTest::writeWordList(const std::vector<std::string>& lines) const

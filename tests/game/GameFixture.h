@@ -45,6 +45,7 @@ std::vector<std::string> entries(int count, const std::string& typing);
 class GameTest : public ::testing::Test {
 protected:
     GameTest();
+    ~GameTest() override;
 
     void writeWordList(const std::vector<std::string>& lines) const;
     void writeWordListBytes(const std::string& bytes) const;
@@ -58,6 +59,8 @@ protected:
     const GameState& st() const { return game.state(); }
 
     TempDir dir;
+    // The game opens its list in the process's current directory.
+    std::filesystem::path previousDirectory = std::filesystem::current_path();
     FakeWindow window;
     FakeRandom random;
     Game game{window, random};

@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <new>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zupel::test {
@@ -66,6 +70,11 @@ struct RefusedCase {
     std::int32_t line;
 };
 
+std::string manyLines(int count)
+{
+    return crlfLines(std::vector<std::string>(static_cast<std::size_t>(count), "A"));
+}
+
 TEST(WordListFileRead, RefusesListsThatCannotBePlayed)
 {
     const RefusedCase cases[] = {
@@ -73,6 +82,12 @@ TEST(WordListFileRead, RefusesListsThatCannotBePlayed)
         {"one line", "only\r\n", WordListProblem::TooFewLines, 0},
         {"first typing line empty", "a\r\n\r\nb\r\nB\r\n", WordListProblem::EmptyTypingLine, 2},
         {"empty line shifts the pairs", "a\r\nA\r\n\r\nb\r\nB\r\n\r\n", WordListProblem::EmptyTypingLine, 6},
+        {"4098 lines", manyLines(4098), WordListProblem::TooManyLines, 0},
+        {"a 4098th line without its line end", manyLines(4097) + "A", WordListProblem::TooManyLines, 0},
+        // What editors write when told to save as "Unicode" or UTF-8.
+        {"UTF-16 little-endian", std::string("\xFF\xFE" "a\0\r\0\n\0A\0\r\0\n\0", 14), WordListProblem::NotShiftJis, 0},
+        {"UTF-16 big-endian", std::string("\xFE\xFF\0a\0\r\0\n\0A\0\r\0\n", 14), WordListProblem::NotShiftJis, 0},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF\xE7\x8A\xAC\r\nINU\r\n", WordListProblem::NotShiftJis, 0},
     };
     TempDir dir;
     for (const RefusedCase& c : cases) {
@@ -81,6 +96,86 @@ TEST(WordListFileRead, RefusesListsThatCannotBePlayed)
         EXPECT_EQ(file.problemLine, c.line) << c.name;
         EXPECT_THAT(file.lines, IsEmpty()) << c.name;
     }
+    // Only a whole mark at the very start refuses a list.
+    EXPECT_EQ(readBytes(dir, "\xEF\xBB\r\nA\r\n").problem, WordListProblem::None);
+    EXPECT_EQ(readBytes(dir, "a\r\nA\xFF\xFE\r\n").problem, WordListProblem::None);
+}
+
+// The size is judged before a byte is read: 16 MiB plays, one byte more does not.
+TEST(WordListFileRead, RefusesFilesOver16MiBUnread)
+{
+    TempDir dir;
+    const auto path = dir.write(kWordListFileName, "a\r\nA\r\n");
+    int reads = 0;
+    const auto countReads = [&reads] { ++reads; };
+
+    std::filesystem::resize_file(path, kWordListMaxBytes + 1);
+    const WordListFile tooLarge = readWordListFile(path, countReads);
+    EXPECT_EQ(tooLarge.problem, WordListProblem::TooLarge);
+    EXPECT_EQ(reads, 0);
+
+    // The zeros make a long odd last line, which is never typed.
+    std::filesystem::resize_file(path, kWordListMaxBytes);
+    const WordListFile full = readWordListFile(path);
+    ASSERT_EQ(full.problem, WordListProblem::None);
+    ASSERT_EQ(full.lines.size(), 3u);
+    EXPECT_EQ(full.lines[2].size(), kWordListMaxBytes - 6);
+}
+
+TEST(WordListFileRead, StopsAtTheFirstByteOfOneLineTooMany)
+{
+    TempDir dir;
+    const auto path = dir.write(kWordListFileName, manyLines(4097) + std::string(8 * 1024 * 1024, 'x'));
+    int reads = 0;
+    EXPECT_EQ(readWordListFile(path, [&reads] { ++reads; }).problem, WordListProblem::TooManyLines);
+    EXPECT_LT(reads, 2);
+}
+
+// The file is checked after the read: a change means one more read, a second change a refusal.
+TEST(WordListFileRead, RereadsAFileThatChangesAndRefusesOneThatKeepsChanging)
+{
+    TempDir dir;
+    const std::string big = crlfLines(entries(100, "OLDLINE"));
+    const auto path = dir.write(kWordListFileName, big);
+    int rewrites = 0;
+    const WordListFile settled = readWordListFile(path, [&] {
+        if (rewrites++ == 0) dir.write(kWordListFileName, "new\r\nNEW\r\n");
+    });
+    EXPECT_EQ(settled.problem, WordListProblem::None);
+    EXPECT_THAT(settled.lines, ElementsAre(u"new", u"NEW"));
+
+    dir.write(kWordListFileName, big);
+    bool grow = false;
+    const WordListFile restless = readWordListFile(path, [&] {
+        grow = !grow;
+        dir.write(kWordListFileName, grow ? big + "x\r\n" : big);
+    });
+    EXPECT_EQ(restless.problem, WordListProblem::Changing);
+    EXPECT_THAT(restless.lines, IsEmpty());
+
+    // Growing past the limit while it is read is the same as being too large.
+    dir.write(kWordListFileName, big);
+    bool grown = false;
+    const WordListFile tooLarge = readWordListFile(path, [&] {
+        if (!grown) std::ofstream(path, std::ios::binary | std::ios::app) << std::string(kWordListMaxBytes, 'x');
+        grown = true;
+    });
+    EXPECT_EQ(tooLarge.problem, WordListProblem::TooLarge);
+}
+
+// Errors of the system and of memory end in a refusal, never in an exception.
+TEST(WordListFileRead, ReportsReadErrorsAsUnreadable)
+{
+    TempDir dir;
+    const auto path = dir.write(kWordListFileName, "a\r\nA\r\n");
+    const WordListFile outOfMemory = readWordListFile(path, [] { throw std::bad_alloc(); });
+    EXPECT_EQ(outOfMemory.problem, WordListProblem::Unreadable);
+    EXPECT_THAT(outOfMemory.lines, IsEmpty());
+
+    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem to fail a read with EIO";
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink("/proc/self/mem", path);
+    EXPECT_EQ(readWordListFile(path).problem, WordListProblem::Unreadable);
 }
 
 TEST(WordListFileRead, RefusesWhatIsNoReadableFile)
@@ -89,6 +184,12 @@ TEST(WordListFileRead, RefusesWhatIsNoReadableFile)
     EXPECT_EQ(readWordListFile(dir.path() / kWordListFileName).problem, WordListProblem::Missing);
     std::filesystem::create_directory(dir.path() / kWordListFileName);
     EXPECT_EQ(readWordListFile(dir.path() / kWordListFileName).problem, WordListProblem::NotAFile);
+#ifndef _WIN32
+    // A pipe with no writer would block a plain open for ever.
+    const auto pipe = dir.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(readWordListFile(pipe).problem, WordListProblem::NotAFile);
+#endif
 }
 
 TEST(WordListFileRead, RefusesAFileItMayNotRead)
@@ -100,21 +201,37 @@ TEST(WordListFileRead, RefusesAFileItMayNotRead)
     EXPECT_EQ(readWordListFile(path).problem, WordListProblem::Unreadable);
 }
 
-TEST(WordListFileMessage, NamesTheFullPathAndTheLine)
+TEST(WordListFileMessage, NamesTheFullPathTheLineAndTheLimit)
 {
-    const std::filesystem::path path = "/games/ピルモナ/TypeQv.DAT";
+    const std::filesystem::path directory = std::filesystem::path(u8"/games/ピルモナ");
+    const std::u16string shown = (directory / kWordListFileName).u16string();
     WordListFile file;
     file.problem = WordListProblem::EmptyTypingLine;
     file.problemLine = 12;
-    const std::u16string text = wordListMessage(file, path);
+    const std::u16string text = wordListMessage(file, directory);
     EXPECT_THAT(text, HasText(u"12行目"));
-    EXPECT_THAT(text, HasText(u"/games/ピルモナ/TypeQv.DAT"));
+    EXPECT_THAT(text, HasText(shown));
+
+    file.problem = WordListProblem::TooLarge;
+    EXPECT_THAT(wordListMessage(file, directory), HasText(u"16777216バイト"));
 
     for (const auto problem : {WordListProblem::Missing, WordListProblem::NotAFile, WordListProblem::Unreadable,
-                               WordListProblem::TooFewLines, WordListProblem::TooManyLines}) {
+                               WordListProblem::Changing, WordListProblem::NotShiftJis, WordListProblem::TooFewLines,
+                               WordListProblem::TooManyLines}) {
         file.problem = problem;
-        EXPECT_THAT(wordListMessage(file, path), HasText(u"/games/ピルモナ/TypeQv.DAT"));
+        const std::u16string message = wordListMessage(file, directory);
+        EXPECT_THAT(message, HasText(shown));
+        // One line saying what is wrong, one naming the file.
+        EXPECT_EQ(message.find(u"\r\n"), message.rfind(u"\r\n"));
     }
+}
+
+// A current folder that was removed, or whose path the system cannot give.
+TEST(WordListFileMessage, SaysWhenTheFolderCannotBeNamed)
+{
+    WordListFile file;
+    file.problem = WordListProblem::Missing;
+    EXPECT_EQ(wordListMessage(file, {}), u"単語ファイルが見つかりません。\r\n現在のフォルダ（名前を調べられません）のTypeQv.DAT");
 }
 
 } // namespace
