@@ -114,11 +114,22 @@ expect "life bar while the level-start box is open" "$(red level_start)" 401 401
 xdotool key Return
 wait_for_none "level-start box"
 
-# Ten wrong keys cost 4 + 8 + ... + 40 = 220 twips of life: 6015 - 220 = 5795, 386 pixels.
+# A character beyond 16 bits is one miss (4 twips); with Ctrl, Alt or Super
+# held a digit types nothing; then one wrong key (8): 6015 - 12 = 6003, 400
+# pixels. Judged twice, the emoji alone would cost 12 and leave 399.
+xdotool type --delay 40 "😀"
+xdotool key --delay 40 ctrl+1 alt+1 super+1
+xdotool type --delay 40 1
+sleep 0.5
+shot modified_keys
+expect "life bar after an emoji, three modified digits and a miss" "$(red modified_keys)" 400 400
+
+# Ten more wrong keys, the 3rd to the 12th in a row, cost 4 x (3 + ... + 12)
+# = 300 twips more: 6015 - 312 = 5703, 380 pixels.
 xdotool type --delay 40 1111111111
 sleep 1.5
 shot misses
-expect "life bar after ten misses" "$(red misses)" 385 387
+expect "life bar after ten more misses" "$(red misses)" 380 380
 time_after_misses=$(green misses)
 expect "time bar running down" "$time_after_misses" 0 360
 
