@@ -3,6 +3,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <iconv.h>
 #endif
@@ -60,7 +62,8 @@ constexpr char16_t kReplacement = u'\uFFFD';
 // glibc's plain SHIFT_JIS lacks the NEC and IBM rows and maps 0x5C to the yen sign.
 class Cp932Decoder {
 public:
-    Cp932Decoder() : cd_(iconv_open("UTF-16LE", "CP932")) {}
+    // UTF-16 in the machine's own byte order, so iconv writes straight into the text.
+    Cp932Decoder() : cd_(iconv_open(std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE", "CP932")) {}
     ~Cp932Decoder()
     {
         if (cd_ != invalid()) iconv_close(cd_);
@@ -70,26 +73,26 @@ public:
 
     std::u16string decode(std::string_view bytes)
     {
-        std::u16string text;
+        // Every CP932 character, one byte or two, is one UTF-16 unit, and so is each bad byte.
+        std::u16string text(bytes.size(), u'\0');
         if (cd_ == invalid()) {
-            for (const char c : bytes) {
+            std::transform(bytes.begin(), bytes.end(), text.begin(), [](char c) {
                 const auto b = static_cast<unsigned char>(c);
-                text.push_back(b < 0x80 ? static_cast<char16_t>(b) : kReplacement);
-            }
+                return b < 0x80 ? static_cast<char16_t>(b) : kReplacement;
+            });
             return text;
         }
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        // Every CP932 character, one byte or two, is one UTF-16 unit.
-        std::string out(bytes.size() * sizeof(char16_t), '\0');
         char* in = const_cast<char*>(bytes.data());
         std::size_t inLeft = bytes.size();
+        char16_t* written = text.data();
         while (inLeft > 0) {
-            char* outPtr = out.data();
-            std::size_t outLeft = out.size();
-            const std::size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
-            append(text, out.data(), outPtr);
+            char* out = reinterpret_cast<char*>(written);
+            std::size_t outLeft = static_cast<std::size_t>(text.data() + text.size() - written) * sizeof(char16_t);
+            const std::size_t rc = iconv(cd_, &in, &inLeft, &out, &outLeft);
+            written = reinterpret_cast<char16_t*>(out);
             if (rc == static_cast<std::size_t>(-1) && (errno == EILSEQ || errno == EINVAL)) {
-                text.push_back(kReplacement);
+                *written++ = kReplacement;
                 ++in;
                 --inLeft;
                 iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -97,19 +100,12 @@ public:
                 break;
             }
         }
+        text.resize(static_cast<std::size_t>(written - text.data()));
         return text;
     }
 
 private:
     static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
-
-    static void append(std::u16string& text, const char* begin, const char* end)
-    {
-        for (const char* p = begin; p + 1 < end; p += 2) {
-            text.push_back(static_cast<char16_t>(static_cast<unsigned char>(p[0]) |
-                                                 (static_cast<unsigned char>(p[1]) << 8)));
-        }
-    }
 
     iconv_t cd_;
 };
