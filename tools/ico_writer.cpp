@@ -45,17 +45,35 @@ int nearestIndex(const QList<QRgb>& palette, QRgb c)
 
 }  // namespace
 
-bool writeIco8(const QImage& source, const QString& path)
+QImage toIcon8(const QImage& source)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
 
-    QList<QRgb> palette{qRgb(0, 0, 0)};
+    QList<QRgb> palette{qRgba(0, 0, 0, 0)};
     palette.append(makePalette(image, 255));
     while (palette.size() < 256) {
         palette.push_back(qRgb(0, 0, 0));
     }
+
+    QImage icon(w, h, QImage::Format_Indexed8);
+    icon.setColorTable(palette);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = icon.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            out[x] = static_cast<uchar>(qAlpha(line[x]) >= 128 ? nearestIndex(palette, line[x]) : 0);
+        }
+    }
+    return icon;
+}
+
+bool writeIco8(const QImage& icon, const QString& path)
+{
+    const int w = icon.width();
+    const int h = icon.height();
+    const QList<QRgb> palette = icon.colorTable();
 
     const int xorStride = (w + 3) / 4 * 4;
     const int andStride = ((w + 31) / 32) * 4;
@@ -95,21 +113,17 @@ bool writeIco8(const QImage& source, const QString& path)
     }
     // XOR bitmap, bottom-up
     for (int y = h - 1; y >= 0; --y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const uchar* line = icon.constScanLine(y);
         for (int x = 0; x < xorStride; ++x) {
-            int index = 0;
-            if (x < w && qAlpha(line[x]) >= 128) {
-                index = nearestIndex(palette, line[x]);
-            }
-            out.append(static_cast<char>(index));
+            out.append(static_cast<char>(x < w ? line[x] : 0));
         }
     }
     // AND mask, bottom-up: a set bit is a transparent pixel
     for (int y = h - 1; y >= 0; --y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const uchar* line = icon.constScanLine(y);
         QByteArray row(andStride, '\0');
         for (int x = 0; x < w; ++x) {
-            if (qAlpha(line[x]) < 128) {
+            if (line[x] == 0) {
                 row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
             }
         }

@@ -18,6 +18,17 @@ struct Picture {
     std::function<QImage()> paint;
 };
 
+// Names the file written, or the one that could not be.
+bool report(bool written, const QString& path)
+{
+    if (written) {
+        std::printf("%s\n", qPrintable(path));
+    } else {
+        std::fprintf(stderr, "%s: cannot write\n", qPrintable(path));
+    }
+    return written;
+}
+
 bool save(const QImage& painted, const QString& path)
 {
     const QImage indexed = art::toIndexed8(painted);
@@ -27,12 +38,7 @@ bool save(const QImage& painted, const QString& path)
             return false;
         }
     }
-    if (indexed.colorCount() != 256 || !indexed.save(path, "BMP")) {
-        std::fprintf(stderr, "%s: cannot write\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
+    return report(indexed.colorCount() == 256 && indexed.save(path, "BMP"), path);
 }
 
 }  // namespace
@@ -61,12 +67,12 @@ int main(int argc, char** argv)
     for (const Picture& picture : pictures) {
         ok = save(picture.paint(), out.filePath(QString::fromLatin1(picture.file))) && ok;
     }
-    const QString icon = out.filePath(QStringLiteral("zupel.ico"));
-    if (art::writeIco8(art::paintIcon(), icon)) {
-        std::printf("%s\n", qPrintable(icon));
-    } else {
-        std::fprintf(stderr, "%s: cannot write\n", qPrintable(icon));
-        ok = false;
-    }
+    // The same pixels twice: the ICO for the Windows program file, the PNG for
+    // the window, which can read it without an image-format plugin.
+    const QImage icon = art::toIcon8(art::paintIcon());
+    const QString ico = out.filePath(QStringLiteral("zupel.ico"));
+    const QString png = out.filePath(QStringLiteral("zupel.png"));
+    ok = report(art::writeIco8(icon, ico), ico) && ok;
+    ok = report(icon.save(png, "PNG"), png) && ok;
     return ok ? 0 : 1;
 }
