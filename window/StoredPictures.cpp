@@ -1,5 +1,7 @@
 #include "StoredPictures.h"
 
+#include <QImage>
+#include <QImageReader>
 #include <QString>
 
 using namespace Qt::StringLiterals;
@@ -15,11 +17,11 @@ namespace zupel {
 
 namespace {
 
-const QString kTitlePicture = u":/art/title.bmp"_s;
 const QString kIcon = u":/art/zupel.ico"_s;
 
-// In Image2 order: the six levels, the game clear, the game over.
-const std::array<QString, kStoredPictureCount> kPictureFiles = {
+// The title, then in Image2 order: the six levels, the game clear, the game over.
+const std::array<QString, 1 + kStoredPictureCount> kPictureFiles = {
+    u":/art/title.bmp"_s,
     u":/art/level1.bmp"_s, u":/art/level2.bmp"_s, u":/art/level3.bmp"_s,
     u":/art/level4.bmp"_s, u":/art/level5.bmp"_s, u":/art/level6.bmp"_s,
     u":/art/gameclear.bmp"_s, u":/art/gameover.bmp"_s,
@@ -30,16 +32,28 @@ const std::array<QString, kStoredPictureCount> kPictureFiles = {
 StoredPictures::StoredPictures()
 {
     initArtwork();
-    title_.load(kTitlePicture);
-    for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_[i].load(kPictureFiles[i]);
-    }
     icon_ = QIcon(kIcon);
 }
 
-const QPixmap& StoredPictures::picture(int index) const
+const QPixmap& StoredPictures::title()
 {
-    return pictures_.at(static_cast<std::size_t>(index));
+    return decoded(0);
+}
+
+const QPixmap& StoredPictures::picture(int index)
+{
+    return decoded(1 + static_cast<std::size_t>(index));
+}
+
+const QPixmap& StoredPictures::decoded(std::size_t slot)
+{
+    QPixmap& pixmap = decoded_.at(slot);
+    if (pixmap.isNull()) {
+        // Kept indexed: a quarter of the memory of a 32-bit copy and no conversion;
+        // painting looks each pixel up in the palette, as a conversion would.
+        pixmap = QPixmap::fromImage(QImageReader(kPictureFiles.at(slot)).read(), Qt::NoFormatConversion);
+    }
+    return pixmap;
 }
 
 } // namespace zupel

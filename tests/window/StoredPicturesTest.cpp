@@ -1,7 +1,12 @@
-// The artwork stored with the program: nine distinct 8-bit BMP pictures and a 32 x 32 icon.
+// The artwork stored with the program: nine distinct 8-bit BMP pictures and a
+// 32 x 32 icon, and the window showing the pictures exactly as they were painted.
+#include "Form1.h"
+
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QList>
+#include <QPixmap>
 #include <QString>
 #include <QtEndian>
 
@@ -28,22 +33,39 @@ QByteArray resourceBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The pixels that differ between two pictures; -1 if their sizes differ.
+qsizetype differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return -1;
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    qsizetype count = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            count += left.pixel(x, y) != right.pixel(x, y);
+        }
+    }
+    return count;
+}
+
 struct PictureCase {
     QString path;
     QSize size;
 };
 
+// The title, then the stored pictures 0 to 7 in order.
+const QList<PictureCase> kPictures = {
+    {u":/art/title.bmp"_s, {640, 240}},     {u":/art/level1.bmp"_s, {640, 240}},
+    {u":/art/level2.bmp"_s, {640, 240}},    {u":/art/level3.bmp"_s, {640, 240}},
+    {u":/art/level4.bmp"_s, {640, 240}},    {u":/art/level5.bmp"_s, {640, 240}},
+    {u":/art/level6.bmp"_s, {640, 240}},    {u":/art/gameclear.bmp"_s, {640, 240}},
+    {u":/art/gameover.bmp"_s, {640, 225}},
+};
+
 TEST(StoredPictures, NineDistinct8BitBitmapsOfTheirSizes)
 {
-    const QList<PictureCase> cases = {
-        {u":/art/title.bmp"_s, {640, 240}},     {u":/art/level1.bmp"_s, {640, 240}},
-        {u":/art/level2.bmp"_s, {640, 240}},    {u":/art/level3.bmp"_s, {640, 240}},
-        {u":/art/level4.bmp"_s, {640, 240}},    {u":/art/level5.bmp"_s, {640, 240}},
-        {u":/art/level6.bmp"_s, {640, 240}},    {u":/art/gameclear.bmp"_s, {640, 240}},
-        {u":/art/gameover.bmp"_s, {640, 225}},
-    };
     QList<QImage> seen;
-    for (const PictureCase& c : cases) {
+    for (const PictureCase& c : kPictures) {
         const QByteArray bytes = resourceBytes(c.path);
         ASSERT_GT(bytes.size(), kBmpBitCountOffset + 2) << c.path.toStdString();
         EXPECT_TRUE(bytes.startsWith("BM")) << c.path.toStdString();
@@ -66,6 +88,29 @@ TEST(StoredPictures, IconIs32By32With256Colours)
     ASSERT_GT(bytes.size(), static_cast<qsizetype>(imageAt) + kInfoHeaderBitCount + 2);
     EXPECT_EQ(readU16(bytes, imageAt + kInfoHeaderBitCount), 8);
     EXPECT_EQ(QImage::fromData(bytes, "ICO").size(), QSize(32, 32));
+}
+
+// Kept 8-bit and drawn from the palette, each picture shows the very pixels
+// it showed when every picture was converted to the screen's format at start.
+TEST(StoredPictures, WindowDrawsEachPictureAsTheConvertedOneWas)
+{
+    zupel::Form1 form;
+    auto* image1 = form.centralWidget()->findChild<QLabel*>(u"Image1"_s);
+    ASSERT_NE(image1, nullptr);
+    for (int slot = 0; slot < kPictures.size(); ++slot) {
+        const QString& file = kPictures[slot].path;
+        // The title is up from the start; slot k > 0 is stored picture k - 1.
+        if (slot > 0) form.showPicture(slot - 1);
+        EXPECT_EQ(image1->pixmap().depth(), 8) << file.toStdString();
+
+        QLabel converted;
+        converted.setPixmap(QPixmap(file));
+        converted.resize(converted.pixmap().size());
+        ASSERT_NE(converted.pixmap().depth(), 8) << "the old way converted on loading";
+
+        EXPECT_EQ(differingPixels(image1->grab().toImage(), converted.grab().toImage()), 0)
+            << file.toStdString();
+    }
 }
 
 } // namespace
