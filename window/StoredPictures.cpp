@@ -17,7 +17,8 @@ namespace zupel {
 
 namespace {
 
-const QString kIcon = u":/art/zupel.ico"_s;
+// A PNG: read without the image-format plugin an ICO would need.
+const QString kIcon = u":/art/zupel.png"_s;
 
 // The title, then in Image2 order: the six levels, the game clear, the game over.
 const std::array<QString, 1 + kStoredPictureCount> kPictureFiles = {

@@ -1,8 +1,9 @@
 // The artwork stored with the program: nine distinct 8-bit BMP pictures and a
-// 32 x 32 icon, and the window showing the pictures exactly as they were painted.
+// 32 x 32 icon, and the window showing them exactly as they were painted.
 #include "Form1.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QList>
@@ -27,11 +28,14 @@ quint16 readU16(const QByteArray& bytes, qsizetype at)
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-QByteArray resourceBytes(const QString& path)
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The icon of the Windows program file; the window's own icon must match it.
+const QString kIcoFile = QStringLiteral(ZUPEL_ASSETS_DIR "/zupel.ico");
 
 // The pixels that differ between two pictures; -1 if their sizes differ.
 qsizetype differingPixels(const QImage& a, const QImage& b)
@@ -66,7 +70,7 @@ TEST(StoredPictures, NineDistinct8BitBitmapsOfTheirSizes)
 {
     QList<QImage> seen;
     for (const PictureCase& c : kPictures) {
-        const QByteArray bytes = resourceBytes(c.path);
+        const QByteArray bytes = fileBytes(c.path);
         ASSERT_GT(bytes.size(), kBmpBitCountOffset + 2) << c.path.toStdString();
         EXPECT_TRUE(bytes.startsWith("BM")) << c.path.toStdString();
         EXPECT_EQ(readU16(bytes, kBmpBitCountOffset), 8) << c.path.toStdString();
@@ -82,7 +86,7 @@ TEST(StoredPictures, NineDistinct8BitBitmapsOfTheirSizes)
 
 TEST(StoredPictures, IconIs32By32With256Colours)
 {
-    const QByteArray bytes = resourceBytes(u":/art/zupel.ico"_s);
+    const QByteArray bytes = fileBytes(kIcoFile);
     ASSERT_GT(bytes.size(), kIcoImageOffsetField + 4);
     const auto imageAt = qFromLittleEndian<quint32>(bytes.constData() + kIcoImageOffsetField);
     ASSERT_GT(bytes.size(), static_cast<qsizetype>(imageAt) + kInfoHeaderBitCount + 2);
@@ -111,6 +115,22 @@ TEST(StoredPictures, WindowDrawsEachPictureAsTheConvertedOneWas)
         EXPECT_EQ(differingPixels(image1->grab().toImage(), converted.grab().toImage()), 0)
             << file.toStdString();
     }
+}
+
+// The icon the window hands the window manager: the ICO's pixels, read from a
+// PNG that needs no image-format plugin.
+TEST(StoredPictures, WindowIconHasTheIcoPixels)
+{
+    const QImage ico(kIcoFile, "ICO");
+    ASSERT_EQ(ico.size(), QSize(32, 32));
+
+    zupel::Form1 form;
+    const QIcon icon = form.windowIcon();
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(differingPixels(icon.pixmap(QSize(32, 32)).toImage(), ico), 0);
+
+    const QImage png(u":/art/zupel.png"_s, "PNG");
+    EXPECT_EQ(differingPixels(png, ico), 0);
 }
 
 } // namespace
