@@ -7,6 +7,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev
   libgtest-dev libgmock-dev
+  libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick
   binutils-mingw-w64-x86-64
