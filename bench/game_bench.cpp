@@ -57,8 +57,11 @@ private:
 void BM_ReadWordListFile(benchmark::State& state)
 {
     const FullWordList list;
+    // Each list is freed only once the next is read, as the game keeps the
+    // previous list until a new one has been read whole.
+    zupel::WordListFile file;
     for (auto _ : state) {
-        zupel::WordListFile file = zupel::readWordListFile(list.path());
+        file = zupel::readWordListFile(list.path());
         if (file.lines.size() != zupel::kTableSize) {
             state.SkipWithError("the word list was refused");
             break;
