@@ -17,16 +17,26 @@ namespace zupel {
 
 namespace {
 
+const QString kTitlePicture = u":/art/title.bmp"_s;
 // A PNG: read without the image-format plugin an ICO would need.
 const QString kIcon = u":/art/zupel.png"_s;
 
-// The title, then in Image2 order: the six levels, the game clear, the game over.
-const std::array<QString, 1 + kStoredPictureCount> kPictureFiles = {
-    u":/art/title.bmp"_s,
+// In Image2 order: the six levels, the game clear, the game over.
+const std::array<QString, kStoredPictureCount> kPictureFiles = {
     u":/art/level1.bmp"_s, u":/art/level2.bmp"_s, u":/art/level3.bmp"_s,
     u":/art/level4.bmp"_s, u":/art/level5.bmp"_s, u":/art/level6.bmp"_s,
     u":/art/gameclear.bmp"_s, u":/art/gameover.bmp"_s,
 };
+
+// Kept indexed: a quarter of the memory of a 32-bit copy and no conversion;
+// painting looks each pixel up in the palette, as a conversion would.
+const QPixmap& decodedOnce(QPixmap& pixmap, const QString& file)
+{
+    if (pixmap.isNull()) {
+        pixmap = QPixmap::fromImage(QImageReader(file).read(), Qt::NoFormatConversion);
+    }
+    return pixmap;
+}
 
 } // namespace
 
@@ -38,23 +48,13 @@ StoredPictures::StoredPictures()
 
 const QPixmap& StoredPictures::title()
 {
-    return decoded(0);
+    return decodedOnce(title_, kTitlePicture);
 }
 
 const QPixmap& StoredPictures::picture(int index)
 {
-    return decoded(1 + static_cast<std::size_t>(index));
-}
-
-const QPixmap& StoredPictures::decoded(std::size_t slot)
-{
-    QPixmap& pixmap = decoded_.at(slot);
-    if (pixmap.isNull()) {
-        // Kept indexed: a quarter of the memory of a 32-bit copy and no conversion;
-        // painting looks each pixel up in the palette, as a conversion would.
-        pixmap = QPixmap::fromImage(QImageReader(kPictureFiles.at(slot)).read(), Qt::NoFormatConversion);
-    }
-    return pixmap;
+    const auto i = static_cast<std::size_t>(index);
+    return decodedOnce(pictures_.at(i), kPictureFiles.at(i));
 }
 
 } // namespace zupel

@@ -23,10 +23,9 @@ public:
     const QIcon& icon() const { return icon_; }
 
 private:
-    // Slot 0 is the title, then Image2's pictures; null until first asked for.
-    const QPixmap& decoded(std::size_t slot);
-
-    std::array<QPixmap, 1 + kStoredPictureCount> decoded_;
+    // Null until first asked for.
+    QPixmap title_;
+    std::array<QPixmap, kStoredPictureCount> pictures_;
     QIcon icon_;
 };
 
