@@ -1,9 +1,9 @@
+#include "CodePage.h"
 #include "GameFixture.h"
+#include "UnreadableFile.h"
 #include "WordListFile.h"
 
 #include <gmock/gmock.h>
-
-#include <unistd.h>
 
 namespace zupel::test {
 namespace {
@@ -46,7 +46,8 @@ TEST(WordListFileRead, KeepsTheOddLastLineAndTheLimitOf4097Lines)
     EXPECT_EQ(readBytes(dir, crlfLines(lines)).problem, WordListProblem::TooManyLines);
 }
 
-// Kana, kanji, the NEC row and the backslash of code page 932; bad bytes become U+FFFD.
+// Kana, kanji, the NEC row and the backslash of code page 932; bad bytes
+// become U+FFFD. Code page 1252 reads the same bytes as Western text.
 TEST(WordListFileRead, DecodesShiftJisAndReplacesBadBytes)
 {
     TempDir dir;
@@ -56,7 +57,8 @@ TEST(WordListFileRead, DecodesShiftJisAndReplacesBadBytes)
                               "A\x80" "B\x83\r\n";                                      // bad byte, cut-off lead byte
     const WordListFile file = readBytes(dir, bytes);
     ASSERT_EQ(file.problem, WordListProblem::None);
-    EXPECT_THAT(file.lines, ElementsAre(u"ピルモナ漢字", u"KANJI", u"①\\~ｱ", u"A\uFFFDB\uFFFD"));
+    EXPECT_THAT(file.lines, ElementsAre(decodedText(u"ピルモナ漢字", u"ƒsƒ‹ƒ‚ƒiŠ¿Žš"), u"KANJI",
+                                        decodedText(u"①\\~ｱ", u"‡@\\~±"), decodedText(u"A\uFFFDB\uFFFD", u"A€Bƒ")));
 }
 
 struct RefusedCase {
@@ -93,16 +95,16 @@ TEST(WordListFileRead, RefusesWhatIsNoReadableFile)
 
 TEST(WordListFileRead, RefusesAFileItMayNotRead)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TempDir dir;
     const auto path = dir.write(kWordListFileName, "a\r\nA\r\n");
-    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const UnreadableFile unreadable(path);
+    if (!unreadable.stillReadable().empty()) GTEST_SKIP() << unreadable.stillReadable();
     EXPECT_EQ(readWordListFile(path).problem, WordListProblem::Unreadable);
 }
 
 TEST(WordListFileMessage, NamesTheFullPathAndTheLine)
 {
-    const std::filesystem::path path = "/games/ピルモナ/TypeQv.DAT";
+    const std::filesystem::path path = u8"/games/ピルモナ/TypeQv.DAT";
     WordListFile file;
     file.problem = WordListProblem::EmptyTypingLine;
     file.problemLine = 12;
