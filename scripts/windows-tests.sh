@@ -16,7 +16,11 @@ export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="msco
 
 prepare_wine() {
   for locale in ja_JP en_US; do
-    [ -d "$LOCPATH/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
+    if [ ! -d "$LOCPATH/$locale.UTF-8" ]; then
+      rm -rf "$LOCPATH/new"
+      localedef -i "$locale" -f UTF-8 "$LOCPATH/new"
+      mv "$LOCPATH/new" "$LOCPATH/$locale.UTF-8"
+    fi
   done
   if [ ! -e "$WINEPREFIX/.ready" ]; then
     wineboot --init
@@ -28,10 +32,17 @@ prepare_wine() {
   fi
 }
 
+setup=
+finish() {
+  # A set-up still running is let finish; then every wine process of the prefix ends.
+  [ -z "$setup" ] || wait "$setup" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+}
+trap finish EXIT
+
 mkdir -p "$LOCPATH" "$WINEPREFIX"
 # A server left over from a broken run would keep its old settings.
 wineserver -k 2>/dev/null || true
-trap 'wineserver -k 2>/dev/null || true' EXIT
 
 # Wine sets itself up while the build runs.
 prepare_wine >"$build/wine-setup.log" 2>&1 &
@@ -45,6 +56,9 @@ if ! wait "$setup"; then
 fi
 # One wine server for all test processes, so none waits for it to stop.
 wineserver -p
+# The first program of a session starts wine's services, which keep its
+# output open for as long as they run: give them the log.
+wine "$build/tests/platform/ansi_code_page.exe" >>"$build/wine-setup.log" 2>&1 </dev/null
 
 for run in 932:ja_JP.UTF-8 1252:en_US.UTF-8; do
   codepage=${run%%:*}
