@@ -14,3 +14,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZUPEL_WERROR=ON -DZUPEL_SANI
 cmake --build build-asan -j "$jobs"
 # The end-to-end run plays the real program once; the first build covers it.
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
+
+# The rules, their tests and the version record, built for Windows and run under wine.
+scripts/windows-tests.sh

@@ -1,8 +1,6 @@
 #include "AnsiText.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -28,32 +26,9 @@ std::vector<std::string_view> splitLines(std::string_view bytes)
     return lines;
 }
 
-#ifdef _WIN32
+#ifndef _WIN32
 
-namespace {
-
-// On Windows the file is in the system's ANSI code page, as the format intends.
-std::u16string decodeAnsiLine(std::string_view bytes)
-{
-    if (bytes.empty()) return {};
-    const int size = static_cast<int>(bytes.size());
-    const int units = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
-    std::u16string text(static_cast<std::size_t>(units), u'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(text.data()), units);
-    return text;
-}
-
-} // namespace
-
-std::vector<std::u16string> decodeAnsiLines(const std::vector<std::string_view>& lines)
-{
-    std::vector<std::u16string> texts;
-    texts.reserve(lines.size());
-    for (const std::string_view line : lines) texts.push_back(decodeAnsiLine(line));
-    return texts;
-}
-
-#else
+// On Windows AnsiTextWindows.cpp decodes in the system's ANSI code page.
 
 namespace {
 

@@ -10,8 +10,9 @@ namespace zupel {
 // line, and a line end at the very end starts no further line.
 std::vector<std::string_view> splitLines(std::string_view bytes);
 
-// Decodes lines of Shift-JIS (code page 932) text. A byte that is not
-// valid there becomes U+FFFD and decoding goes on.
+// Decodes lines of text in the system's ANSI code page on Windows, and of
+// Shift-JIS (code page 932) elsewhere. A byte that forms no character there
+// becomes U+FFFD and decoding goes on with the next byte.
 std::vector<std::u16string> decodeAnsiLines(const std::vector<std::string_view>& lines);
 
 } // namespace zupel

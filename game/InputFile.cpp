@@ -9,6 +9,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -41,8 +42,11 @@ std::optional<FileStamp> InputFile::stamp() const noexcept
 {
     struct _stat64 st {};
     if (::_fstat64(fd_, &st) != 0) return std::nullopt;
-    return FileStamp{(st.st_mode & _S_IFMT) == _S_IFREG, static_cast<std::uint64_t>(st.st_size),
-                     static_cast<std::int64_t>(st.st_mtime)};
+    // _fstat64 keeps whole seconds; the handle's own time counts 100 ns.
+    FILETIME written{};
+    if (!GetFileTime(reinterpret_cast<HANDLE>(::_get_osfhandle(fd_)), nullptr, nullptr, &written)) return std::nullopt;
+    const auto modified = static_cast<std::int64_t>((std::uint64_t{written.dwHighDateTime} << 32) | written.dwLowDateTime);
+    return FileStamp{(st.st_mode & _S_IFMT) == _S_IFREG, static_cast<std::uint64_t>(st.st_size), modified};
 }
 
 std::ptrdiff_t InputFile::read(char* buffer, std::size_t size) noexcept

@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick
   binutils-mingw-w64-x86-64
+  g++-mingw-w64-x86-64-posix googletest wine wine64 locales ninja-build
 )
 
 missing=()

@@ -2,18 +2,20 @@
 
 #include "WordListFile.h"
 
-#include <atomic>
 #include <fstream>
+#include <random>
 
 namespace zupel::test {
 
 TempDir::TempDir()
 {
-    static std::atomic<int> next{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("zupel-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" + std::to_string(next++));
-    std::filesystem::create_directories(path_);
+    // A random name, made anew until it is free: test processes run side by
+    // side, and under wine each of them has the same addresses.
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    do {
+        path_ = base / ("zupel-test-" + std::to_string(random()) + "-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_));
 }
 
 TempDir::~TempDir()

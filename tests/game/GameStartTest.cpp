@@ -1,3 +1,4 @@
+#include "CodePage.h"
 #include "GameFixture.h"
 #include "WordListFile.h"
 
@@ -32,7 +33,7 @@ TEST_F(GameTest, StartResetsTheBarsThenAnnouncesLevelOneThenPresents)
     startNormal();
     EXPECT_TRUE(checked);
     EXPECT_THAT(window.events, ElementsAre(u"box:レベル1スタートや", u"picture:0"));
-    EXPECT_EQ(window.label2, u"いぬ");
+    EXPECT_EQ(window.label2, decodedText(u"いぬ", u"‚¢‚Ê"));
     EXPECT_EQ(window.label1, u"INU");
     EXPECT_EQ(st().target, u"INU");
     EXPECT_EQ(st().targetlen, 3);

@@ -2,6 +2,7 @@
 // boxes and word lists swapped between starts. After every event the rules'
 // invariants must hold; whatever happens while the game is stopped or a box
 // is open changes nothing.
+#include "CodePage.h"
 #include "GameFixture.h"
 #include "WordListFile.h"
 
@@ -83,7 +84,7 @@ private:
             const std::string display = "w" + std::to_string(i);
             // いぬ before every display line: decoded text, not bytes, is what shows.
             list.bytes += "\x82\xa2\x82\xca" + display + "\r\n" + typing + "\r\n";
-            list.entries[u"いぬ" + std::u16string(display.begin(), display.end())] =
+            list.entries[decodedText(u"いぬ", u"‚¢‚Ê") + std::u16string(display.begin(), display.end())] =
                 std::u16string(typing.begin(), typing.end());
         }
         if (oddLine) list.bytes += "odd line, never shown";

@@ -1,4 +1,6 @@
+#include "CodePage.h"
 #include "GameFixture.h"
+#include "UnreadableFile.h"
 #include "WordListFile.h"
 
 #include <gmock/gmock.h>
@@ -6,8 +8,9 @@
 #include <fstream>
 #include <new>
 
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 namespace zupel::test {
 namespace {
@@ -50,7 +53,8 @@ TEST(WordListFileRead, KeepsTheOddLastLineAndTheLimitOf4097Lines)
     EXPECT_EQ(readBytes(dir, crlfLines(lines)).problem, WordListProblem::TooManyLines);
 }
 
-// Kana, kanji, the NEC row and the backslash of code page 932; bad bytes become U+FFFD.
+// Kana, kanji, the NEC row and the backslash of code page 932; bad bytes
+// become U+FFFD. Code page 1252 reads the same bytes as Western text.
 TEST(WordListFileRead, DecodesShiftJisAndReplacesBadBytes)
 {
     TempDir dir;
@@ -60,7 +64,8 @@ TEST(WordListFileRead, DecodesShiftJisAndReplacesBadBytes)
                               "A\x80" "B\x83\r\n";                                      // bad byte, cut-off lead byte
     const WordListFile file = readBytes(dir, bytes);
     ASSERT_EQ(file.problem, WordListProblem::None);
-    EXPECT_THAT(file.lines, ElementsAre(u"ピルモナ漢字", u"KANJI", u"①\\~ｱ", u"A\uFFFDB\uFFFD"));
+    EXPECT_THAT(file.lines, ElementsAre(decodedText(u"ピルモナ漢字", u"ƒsƒ‹ƒ‚ƒiŠ¿Žš"), u"KANJI",
+                                        decodedText(u"①\\~ｱ", u"‡@\\~±"), decodedText(u"A\uFFFDB\uFFFD", u"A€Bƒ")));
 }
 
 struct RefusedCase {
@@ -172,10 +177,15 @@ TEST(WordListFileRead, ReportsReadErrorsAsUnreadable)
     EXPECT_EQ(outOfMemory.problem, WordListProblem::Unreadable);
     EXPECT_THAT(outOfMemory.lines, IsEmpty());
 
+#ifdef _WIN32
+    // Under wine "/proc/self/mem" is the host's file, and Windows links need rights a test lacks.
+    GTEST_SKIP() << "no /proc/self/mem on Windows to fail a read with EIO";
+#else
     if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem to fail a read with EIO";
     std::filesystem::remove(path);
     std::filesystem::create_symlink("/proc/self/mem", path);
     EXPECT_EQ(readWordListFile(path).problem, WordListProblem::Unreadable);
+#endif
 }
 
 TEST(WordListFileRead, RefusesWhatIsNoReadableFile)
@@ -194,10 +204,10 @@ TEST(WordListFileRead, RefusesWhatIsNoReadableFile)
 
 TEST(WordListFileRead, RefusesAFileItMayNotRead)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TempDir dir;
     const auto path = dir.write(kWordListFileName, "a\r\nA\r\n");
-    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const UnreadableFile unreadable(path);
+    if (!unreadable.stillReadable().empty()) GTEST_SKIP() << unreadable.stillReadable();
     EXPECT_EQ(readWordListFile(path).problem, WordListProblem::Unreadable);
 }
 
