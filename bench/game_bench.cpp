@@ -3,6 +3,7 @@
 #include "FakeWindow.h"
 #include "Game.h"
 #include "Rules.h"
+#include "TempDir.h"
 #include "WordListFile.h"
 
 #include <benchmark/benchmark.h>
@@ -13,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,7 +22,7 @@ namespace fs = std::filesystem;
 // list's lines over and over, so the text is real Shift-JIS.
 class FullWordList {
 public:
-    FullWordList() : dir_(fs::temp_directory_path() / ("zupel-bench-" + std::to_string(getpid())))
+    FullWordList()
     {
         std::ifstream sample(ZUPEL_SAMPLE_WORD_LIST, std::ios::binary);
         std::vector<std::string> lines;
@@ -33,25 +32,17 @@ public:
         }
         if (lines.empty()) throw std::runtime_error("cannot read " ZUPEL_SAMPLE_WORD_LIST);
 
-        fs::create_directories(dir_);
-        std::ofstream out(path(), std::ios::binary);
-        for (std::size_t i = 0; i < zupel::kTableSize; ++i) {
-            out << lines[i % lines.size()] << "\r\n";
-        }
+        std::string bytes;
+        for (std::size_t i = 0; i < zupel::kTableSize; ++i) bytes += lines[i % lines.size()] + "\r\n";
+        path_ = folder_.write(zupel::kWordListFileName, bytes);
     }
-    ~FullWordList()
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    FullWordList(const FullWordList&) = delete;
-    FullWordList& operator=(const FullWordList&) = delete;
 
-    const fs::path& dir() const { return dir_; }
-    fs::path path() const { return dir_ / zupel::kWordListFileName; }
+    const fs::path& dir() const { return folder_.path(); }
+    const fs::path& path() const { return path_; }
 
 private:
-    fs::path dir_;
+    zupel::test::TempDir folder_;
+    fs::path path_;
 };
 
 void BM_ReadWordListFile(benchmark::State& state)

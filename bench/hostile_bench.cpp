@@ -2,6 +2,7 @@
 // file, reading a list of one 16-million-character line, and in the real
 // window (offscreen) a game start on that line and a key on it.
 #include "Form1.h"
+#include "TempDir.h"
 #include "WordListFile.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace {
@@ -24,30 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kLongLine = 16'000'000;
 constexpr std::uintmax_t kSparseSize = 50ull * 1024 * 1024 * 1024;
-
-// A folder of its own holding one word list, removed at the end.
-class ListFolder {
-public:
-    explicit ListFolder(const std::string& name)
-        : dir_(fs::temp_directory_path() / ("zupel-bench-" + name + "-" + std::to_string(std::random_device{}())))
-    {
-        fs::create_directories(dir_);
-    }
-    ~ListFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    ListFolder(const ListFolder&) = delete;
-    ListFolder& operator=(const ListFolder&) = delete;
-
-    fs::path list() const { return dir_ / zupel::kWordListFileName; }
-    const fs::path& dir() const { return dir_; }
-    void write(const std::string& bytes) const { std::ofstream(list(), std::ios::binary) << bytes; }
-
-private:
-    fs::path dir_;
-};
 
 std::string oneEntry(std::size_t typingLength)
 {
@@ -66,11 +42,11 @@ double peakMiB()
 
 void BM_RefuseSparse50GiB(benchmark::State& state)
 {
-    const ListFolder folder("sparse");
-    folder.write("a\r\nA\r\n");
-    fs::resize_file(folder.list(), kSparseSize);
+    const zupel::test::TempDir folder;
+    const fs::path list = folder.write(zupel::kWordListFileName, "a\r\nA\r\n");
+    fs::resize_file(list, kSparseSize);
     for (auto _ : state) {
-        if (zupel::readWordListFile(folder.list()).problem != zupel::WordListProblem::TooLarge) {
+        if (zupel::readWordListFile(list).problem != zupel::WordListProblem::TooLarge) {
             state.SkipWithError("not refused as too large");
         }
     }
@@ -79,10 +55,10 @@ BENCHMARK(BM_RefuseSparse50GiB)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadOneLongLine(benchmark::State& state)
 {
-    const ListFolder folder("long");
-    folder.write(oneEntry(kLongLine));
+    const zupel::test::TempDir folder;
+    const fs::path list = folder.write(zupel::kWordListFileName, oneEntry(kLongLine));
     for (auto _ : state) {
-        const zupel::WordListFile file = zupel::readWordListFile(folder.list());
+        const zupel::WordListFile file = zupel::readWordListFile(list);
         if (file.lines.size() != 2) state.SkipWithError("the list was refused");
         benchmark::DoNotOptimize(file);
     }
@@ -93,10 +69,10 @@ BENCHMARK(BM_ReadOneLongLine)->Unit(benchmark::kMillisecond);
 // The real window with its boxes answered at once.
 class StartedWindow {
 public:
-    explicit StartedWindow(std::size_t typingLength) : folder_("window")
+    explicit StartedWindow(std::size_t typingLength)
     {
-        folder_.write(oneEntry(typingLength));
-        fs::current_path(folder_.dir());
+        folder_.write(zupel::kWordListFileName, oneEntry(typingLength));
+        fs::current_path(folder_.path());
         form_.show();
     }
     ~StartedWindow() { fs::current_path(previous_); }
@@ -123,7 +99,7 @@ public:
 
 private:
     fs::path previous_ = fs::current_path();
-    ListFolder folder_;
+    zupel::test::TempDir folder_;
     zupel::Form1 form_;
 };
 

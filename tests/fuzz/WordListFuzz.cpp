@@ -5,14 +5,12 @@
 #include "AnsiText.h"
 #include "LineCounter.h"
 #include "Rules.h"
+#include "TempDir.h"
 #include "WordListFile.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -68,29 +66,11 @@ void checkSplitting(std::string_view input)
     }
 }
 
-// A folder of this process's own, removed when it ends.
-struct ScratchFolder {
-    ScratchFolder() { std::filesystem::create_directories(path); }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("zupel-fuzz-" + std::to_string(std::random_device{}()));
-};
-
-std::filesystem::path scratchFile()
-{
-    static const ScratchFolder folder;
-    return folder.path / zupel::kWordListFileName;
-}
-
 void checkLoading(std::string_view input)
 {
-    std::ofstream(scratchFile(), std::ios::binary | std::ios::trunc).write(input.data(),
-                                                                           static_cast<std::streamsize>(input.size()));
-    const zupel::WordListFile file = zupel::readWordListFile(scratchFile());
+    // One folder for the whole run, removed when the process ends.
+    static const zupel::test::TempDir folder;
+    const zupel::WordListFile file = zupel::readWordListFile(folder.write(zupel::kWordListFileName, std::string(input)));
     if (file.problem != zupel::WordListProblem::None) {
         check(file.lines.empty(), "a refused list left lines behind");
         return;

@@ -2,6 +2,7 @@
 
 #include "FakeWindow.h"
 #include "Game.h"
+#include "TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,22 +18,6 @@ MATCHER_P(HasText, part, "")
 {
     return arg.find(part) != std::u16string::npos;
 }
-
-// A temporary folder that is removed again with the fixture.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    // Writes `bytes` as they are to a file in the folder.
-    std::filesystem::path write(const std::string& name, const std::string& bytes) const;
-
-private:
-    std::filesystem::path path_;
-};
 
 // Joins lines with CR LF after each, as the word list is written.
 std::string crlfLines(const std::vector<std::string>& lines);
