@@ -43,7 +43,7 @@ std::u16string decodeAnsiLine(UINT codePage, std::string_view bytes)
 
 } // namespace
 
-std::vector<std::u16string> decodeAnsiLines(const std::vector<std::string_view>& lines)
+std::optional<std::vector<std::u16string>> decodeAnsiLines(const std::vector<std::string_view>& lines)
 {
     const UINT codePage = GetACP();
     std::vector<std::u16string> texts;

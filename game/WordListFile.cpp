@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace zupel {
 
@@ -114,8 +116,10 @@ WordListFile parse(const std::string& bytes)
     const std::vector<std::string_view> raw = splitLines(bytes);
     if (raw.size() < 2) return refused(WordListProblem::TooFewLines);
 
+    std::optional<std::vector<std::u16string>> decoded = decodeAnsiLines(raw);
+    if (!decoded) return refused(WordListProblem::NoShiftJisDecoder);
     WordListFile file;
-    file.lines = decodeAnsiLines(raw);
+    file.lines = std::move(*decoded);
     if (const std::int32_t line = firstEmptyTypingLine(file.lines)) {
         return refused(WordListProblem::EmptyTypingLine, line);
     }
@@ -141,7 +145,7 @@ std::u16string placeText(const std::filesystem::path& directory)
 {
     if (directory.empty()) {
         const std::filesystem::path name(kWordListFileName);
-        return u"現在のフォルダ（名前を調べられません）の" + pathText(name);
+        return std::u16string(texts::kUnnamedFolder) + pathText(name);
     }
     return pathText(directory / kWordListFileName);
 }
@@ -171,42 +175,47 @@ WordListFile readWordListFile(const std::filesystem::path& path, const AfterRead
 
 std::u16string wordListMessage(const WordListFile& file, const std::filesystem::path& directory)
 {
+    using namespace texts;
     std::u16string what;
     switch (file.problem) {
     case WordListProblem::None:
         return {};
     case WordListProblem::Missing:
-        what = u"単語ファイルが見つかりません。";
+        what = kListMissing;
         break;
     case WordListProblem::NotAFile:
-        what = u"単語ファイルの場所に、ファイルでないもの（フォルダなど）があります。";
+        what = kListNotAFile;
         break;
     case WordListProblem::Unreadable:
-        what = u"単語ファイルを読めません。";
+        what = kListUnreadable;
         break;
     case WordListProblem::TooLarge:
-        what = u"単語ファイルが大きすぎます。" + decimalText(static_cast<std::int32_t>(kWordListMaxBytes)) + u"バイト（" +
-               decimalText(static_cast<std::int32_t>(kWordListMaxBytes >> 20)) + u"MiB）までです。";
+        what = std::u16string(kListTooLargeBefore) + decimalText(static_cast<std::int32_t>(kWordListMaxBytes)) +
+               std::u16string(kListTooLargeBytes) + decimalText(static_cast<std::int32_t>(kWordListMaxBytes >> 20)) +
+               std::u16string(kListTooLargeAfter);
         break;
     case WordListProblem::Changing:
-        what = u"単語ファイルが、読んでいる間に書き換えられました。";
+        what = kListChanging;
         break;
     case WordListProblem::NotShiftJis:
-        what = u"単語ファイルがShift-JISで保存されていません（UTF-16かUTF-8の印があります）。"
-               u"Shift-JISで保存してください。";
+        what = kListNotShiftJis;
+        break;
+    case WordListProblem::NoShiftJisDecoder:
+        what = kListNoShiftJisDecoder;
         break;
     case WordListProblem::TooFewLines:
-        what = u"単語ファイルの行が足りません。表示する行と入力する行の2行が最低でも要ります。";
+        what = kListTooFewLines;
         break;
     case WordListProblem::TooManyLines:
-        what = u"単語ファイルの行が多すぎます。" + decimalText(static_cast<std::int32_t>(kTableSize)) +
-               u"行までです。";
+        what = std::u16string(kListTooManyLinesBefore) + decimalText(static_cast<std::int32_t>(kTableSize)) +
+               std::u16string(kListTooManyLinesAfter);
         break;
     case WordListProblem::EmptyTypingLine:
-        what = u"単語ファイルの" + decimalText(file.problemLine) + u"行目（入力する文字の行）が空です。";
+        what = std::u16string(kListEmptyTypingLineBefore) + decimalText(file.problemLine) +
+               std::u16string(kListEmptyTypingLineAfter);
         break;
     }
-    return what + std::u16string(texts::kLineBreak) + placeText(directory);
+    return what + std::u16string(kLineBreak) + placeText(directory);
 }
 
 } // namespace zupel

@@ -24,6 +24,8 @@ enum class WordListProblem {
     Changing,
     // Starts with a UTF-16 or UTF-8 byte-order mark.
     NotShiftJis,
+    // This system cannot decode Shift-JIS.
+    NoShiftJisDecoder,
     TooFewLines,
     TooManyLines,
     EmptyTypingLine,

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -57,7 +59,9 @@ void checkSplitting(std::string_view input)
     counter.feed(input.substr(input.size() / 3));
     check(counter.lines() == lines.size(), "the counter disagrees with the splitter");
 
-    const std::vector<std::u16string> texts = zupel::decodeAnsiLines(lines);
+    const std::optional<std::vector<std::u16string>> decoded = zupel::decodeAnsiLines(lines);
+    check(decoded.has_value(), "this system cannot decode word lists");
+    const std::vector<std::u16string>& texts = *decoded;
     check(texts.size() == lines.size(), "decoding lost a line");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // One unit for each character of one or two bytes, or for each bad byte.

@@ -226,7 +226,8 @@ TEST(WordListFileMessage, NamesTheFullPathTheLineAndTheLimit)
     EXPECT_THAT(wordListMessage(file, directory), HasText(u"16777216バイト"));
 
     for (const auto problem : {WordListProblem::Missing, WordListProblem::NotAFile, WordListProblem::Unreadable,
-                               WordListProblem::Changing, WordListProblem::NotShiftJis, WordListProblem::TooFewLines,
+                               WordListProblem::Changing, WordListProblem::NotShiftJis, WordListProblem::NoShiftJisDecoder,
+                               WordListProblem::TooFewLines,
                                WordListProblem::TooManyLines}) {
         file.problem = problem;
         const std::u16string message = wordListMessage(file, directory);
