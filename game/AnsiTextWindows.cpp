@@ -1,4 +1,8 @@
 #include "AnsiText.h"
+#include "AnsiTextWindows.h"
+
+#include <algorithm>
+#include <array>
 
 #include <windows.h>
 
@@ -7,14 +11,9 @@ namespace zupel {
 namespace {
 
 constexpr char16_t kReplacement = u'\uFFFD';
-
-// Windows gives these bytes of code page 932 a meaning of its own (a control
-// code and private-use characters) where Shift-JIS has none; Debian's CP932
-// refuses them, and so does this, so a list reads the same on both systems.
-bool isStrayCp932Byte(UINT codePage, unsigned char byte)
-{
-    return codePage == 932 && (byte == 0x80 || byte == 0xA0 || byte >= 0xFD);
-}
+constexpr unsigned kShiftJisCodePage = 932;
+// Single bytes of code page 932 that only Windows maps: 0x80 to itself, the rest to private use.
+constexpr std::array<unsigned char, 5> kStrayCp932Bytes = {0x80, 0xA0, 0xFD, 0xFE, 0xFF};
 
 // Decodes a line one character at a time: a whole-line conversion would turn
 // a bad byte into the code page's default character, or fail altogether.
@@ -42,6 +41,11 @@ std::u16string decodeAnsiLine(UINT codePage, std::string_view bytes)
 }
 
 } // namespace
+
+bool isStrayCp932Byte(unsigned codePage, unsigned char byte)
+{
+    return codePage == kShiftJisCodePage && std::ranges::find(kStrayCp932Bytes, byte) != kStrayCp932Bytes.end();
+}
 
 std::optional<std::vector<std::u16string>> decodeAnsiLines(const std::vector<std::string_view>& lines)
 {
