@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace zupel {
 
-// The original family first, then free metric-alikes: left to itself,
+// The named family first, then free metric-alikes: left to itself,
 // fontconfig picks a Latin font with borrowed kana and proportional digits.
 QFont label1Font()
 {
