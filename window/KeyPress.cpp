@@ -10,25 +10,19 @@ constexpr char16_t kDeleteCode = 0x7F;
 constexpr char16_t kBeyondBmpCode = 0xFFFD;
 constexpr char16_t kFirstPrintable = 0x20;
 
-bool isAltGr([[maybe_unused]] Qt::KeyboardModifiers modifiers)
+bool isAltGr(Qt::KeyboardModifiers modifiers, AltGrReport altGr)
 {
-#ifdef Q_OS_WIN
-    // Windows reports AltGr as Ctrl+Alt; what it types is an ordinary character.
-    return modifiers.testFlags(Qt::ControlModifier | Qt::AltModifier);
-#else
-    // Elsewhere AltGr is a modifier of its own.
-    return false;
-#endif
+    return altGr == AltGrReport::CtrlAlt && modifiers.testFlags(Qt::ControlModifier | Qt::AltModifier);
 }
 
 } // namespace
 
-std::optional<std::int16_t> gameKeyCode(const QString& text, Qt::KeyboardModifiers modifiers)
+std::optional<std::int16_t> gameKeyCode(const QString& text, Qt::KeyboardModifiers modifiers, AltGrReport altGr)
 {
     if (text.isEmpty()) return std::nullopt;
     const char16_t first = text.front().unicode();
     if (first == kDeleteCode || modifiers.testFlag(Qt::MetaModifier)) return std::nullopt;
-    if (!isAltGr(modifiers)) {
+    if (!isAltGr(modifiers, altGr)) {
         if (modifiers.testFlag(Qt::AltModifier)) return std::nullopt;
         if (modifiers.testFlag(Qt::ControlModifier) && first >= kFirstPrintable) return std::nullopt;
     }

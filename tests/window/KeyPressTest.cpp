@@ -17,37 +17,48 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using zupel::AltGrReport;
+
+// What a key press hands to the game where AltGr is a modifier of its own
+// (X11, Wayland) and where it is Ctrl+Alt (Windows).
 struct KeyCase {
     const char* name;
     QString text;
     Qt::KeyboardModifiers modifiers;
-    std::optional<std::int16_t> code;
+    std::optional<std::int16_t> ownModifier;
+    std::optional<std::int16_t> ctrlAlt;
 };
 
-TEST(GameKeyCode, EachPressGivesAtMostOneCode)
+TEST(GameKeyCode, EachPressGivesAtMostOneCodeOnEverySystem)
 {
+    constexpr Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
     const KeyCase cases[] = {
-        {"letter", u"a"_s, Qt::NoModifier, 'a'},
-        {"shifted letter", u"A"_s, Qt::ShiftModifier, 'A'},
-        {"keypad digit", u"1"_s, Qt::KeypadModifier, '1'},
-        {"tab", u"\t"_s, Qt::NoModifier, 9},
-        {"no text", QString(), Qt::NoModifier, std::nullopt},
-        {"delete", u"\x7f"_s, Qt::NoModifier, std::nullopt},
-        {"two characters", u"ab"_s, Qt::NoModifier, 'a'},
+        {"letter", u"a"_s, Qt::NoModifier, 'a', 'a'},
+        {"shifted letter", u"A"_s, Qt::ShiftModifier, 'A', 'A'},
+        {"keypad digit", u"1"_s, Qt::KeypadModifier, '1', '1'},
+        {"tab", u"\t"_s, Qt::NoModifier, 9, 9},
+        {"no text", QString(), Qt::NoModifier, std::nullopt, std::nullopt},
+        {"delete", u"\x7f"_s, Qt::NoModifier, std::nullopt, std::nullopt},
+        {"two characters", u"ab"_s, Qt::NoModifier, 'a', 'a'},
         // Beyond 16 bits: one code that the key table maps to none.
-        {"emoji", u"😀"_s, Qt::NoModifier, static_cast<std::int16_t>(0xFFFD)},
-        {"Ctrl+A gives its control code", u"\x01"_s, Qt::ControlModifier, 1},
-        {"Ctrl+1", u"1"_s, Qt::ControlModifier, std::nullopt},
-        {"Alt+1", u"1"_s, Qt::AltModifier, std::nullopt},
-        {"Alt+A", u"a"_s, Qt::AltModifier, std::nullopt},
-        {"Alt+comma", u","_s, Qt::AltModifier, std::nullopt},
-        {"Super+1", u"1"_s, Qt::MetaModifier, std::nullopt},
-        {"Ctrl+Alt+1", u"1"_s, Qt::ControlModifier | Qt::AltModifier, std::nullopt},
-        // X11 reports AltGr as a modifier of its own.
-        {"AltGr+E", u"€"_s, Qt::GroupSwitchModifier, static_cast<std::int16_t>(0x20AC)},
+        {"emoji", u"😀"_s, Qt::NoModifier, static_cast<std::int16_t>(0xFFFD), static_cast<std::int16_t>(0xFFFD)},
+        {"Ctrl+A gives its control code", u"\x01"_s, Qt::ControlModifier, 1, 1},
+        {"Ctrl+1", u"1"_s, Qt::ControlModifier, std::nullopt, std::nullopt},
+        {"Alt+1", u"1"_s, Qt::AltModifier, std::nullopt, std::nullopt},
+        {"Alt+A", u"a"_s, Qt::AltModifier, std::nullopt, std::nullopt},
+        {"Alt+comma", u","_s, Qt::AltModifier, std::nullopt, std::nullopt},
+        {"Super+1", u"1"_s, Qt::MetaModifier, std::nullopt, std::nullopt},
+        // Windows hands no character for Ctrl+Alt on a key with nothing under AltGr.
+        {"Ctrl+Alt+1, nothing under AltGr", QString(), ctrlAlt, std::nullopt, std::nullopt},
+        // A character with Ctrl+Alt: held keys on X11; on Windows the layout's AltGr character.
+        {"Ctrl+Alt with a character", u"1"_s, ctrlAlt, std::nullopt, '1'},
+        {"AltGr+Q on a German layout, Windows", u"@"_s, ctrlAlt, std::nullopt, '@'},
+        {"AltGr+E, X11", u"€"_s, Qt::GroupSwitchModifier, static_cast<std::int16_t>(0x20AC),
+         static_cast<std::int16_t>(0x20AC)},
     };
     for (const KeyCase& c : cases) {
-        EXPECT_EQ(zupel::gameKeyCode(c.text, c.modifiers), c.code) << c.name;
+        EXPECT_EQ(zupel::gameKeyCode(c.text, c.modifiers, AltGrReport::OwnModifier), c.ownModifier) << c.name;
+        EXPECT_EQ(zupel::gameKeyCode(c.text, c.modifiers, AltGrReport::CtrlAlt), c.ctrlAlt) << c.name;
     }
 }
 

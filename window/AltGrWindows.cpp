@@ -1,0 +1,7 @@
+#include "KeyPress.h"
+
+namespace zupel {
+
+const AltGrReport kSystemAltGr = AltGrReport::CtrlAlt;
+
+} // namespace zupel
