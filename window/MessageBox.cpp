@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -14,20 +17,40 @@ namespace zupel {
 
 namespace {
 
-// A line of a box may take this share of the screen's width.
-constexpr int kLineWidthPercent = 75;
+// A row of a box may take this share of the screen's width, and one line
+// of the prompt this many rows.
+constexpr int kRowWidthPercent = 75;
+constexpr int kMostRowsOfALine = 3;
 
-// Shortens each line too wide for the screen in its middle, so a long path
-// keeps both its ends and the box always fits.
+// The widest run of `line` that the box cannot wrap.
+int widestUnbreakableRun(const QString& line, const QFontMetrics& metrics)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+    int widest = 0;
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        widest = std::max(widest, metrics.horizontalAdvance(line.mid(start, breaks.position() - start)));
+        start = breaks.position();
+    }
+    return widest;
+}
+
+// The box wraps a long line; it shortens in the middle a line too long for
+// a few rows, and one it cannot wrap to a single row, so a long path keeps
+// both its ends and the box always fits. The game's sentences are far
+// shorter and wrap anywhere, so they are always shown whole.
 QString fittedText(const QString& prompt, const QWidget& box)
 {
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     if (!screen) return prompt;
-    const int widest = screen->availableGeometry().width() * kLineWidthPercent / 100;
+    const int rowWidth = screen->availableGeometry().width() * kRowWidthPercent / 100;
     const QFontMetrics metrics(box.font());
     QStringList lines = prompt.split(u'\n');
     for (QString& line : lines) {
-        if (metrics.horizontalAdvance(line) > widest) line = metrics.elidedText(line, Qt::ElideMiddle, widest);
+        const int width = metrics.horizontalAdvance(line);
+        if (width <= rowWidth) continue;
+        const int longest = widestUnbreakableRun(line, metrics) > rowWidth ? rowWidth : rowWidth * kMostRowsOfALine;
+        if (width > longest) line = metrics.elidedText(line, Qt::ElideMiddle, longest);
     }
     return lines.join(u'\n');
 }
