@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   fonts-ipafont-gothic
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool x11-xserver-utils imagemagick
   binutils-mingw-w64-x86-64
   g++-mingw-w64-x86-64-posix googletest wine wine64 locales ninja-build
 )

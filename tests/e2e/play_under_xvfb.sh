@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Starts the game under Xvfb in a folder with a small word list, picks
 # "ふつう" from the menu with mouse clicks, types with real key events and
-# reads the bars off screenshots.
+# reads the bars off screenshots. Every step waits for the state it needs,
+# up to a deadline, so a busy machine is slow but not wrong.
 set -euo pipefail
 
-zupel=$1
+zupel=$(realpath "$1")
 shots=$2
 
 if [ -z "${ZUPEL_E2E_INSIDE:-}" ]; then
-  for tool in xvfb-run xdotool import convert; do
+  for tool in xvfb-run xdotool xmodmap convert; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
   done
   export ZUPEL_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  # -noreset keeps the key binding made below when its client disconnects.
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$zupel" "$shots"
 fi
+
+# How long one expected state may take to show on a loaded machine.
+wait_seconds=30
+poll_seconds=0.1
+# The client area is this many pixels high under the menu bar.
+client_height=237
+box_title='【ヌルモ】'
+# A character beyond 16 bits, as an X keysym named the way xmodmap lists it.
+emoji_keysym=U0001F600
 
 mkdir -p "$shots"
 work=$(mktemp -d)
@@ -32,126 +43,215 @@ fail() {
   exit 1
 }
 
+# How many of the last different states a failure shows.
+states_shown=3
+
+# Runs the check `$2...` until it succeeds. Past the deadline it fails with
+# `$1` and the last states the check saw, which it leaves in `seen`.
+wait_until() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + wait_seconds))
+  local -a states=()
+  seen=
+  until "$@"; do
+    if ((${#states[@]} == 0)) || [ "${states[-1]}" != "$seen" ]; then states+=("$seen"); fi
+    if ((SECONDS >= deadline)); then
+      local first=$((${#states[@]} > states_shown ? ${#states[@]} - states_shown : 0)) history='' state
+      for state in "${states[@]:first}"; do history+="${history:+ -> }$state"; done
+      fail "$what; seen last: $history"
+    fi
+    sleep "$poll_seconds"
+  done
+}
+
+# The emoji gets a key of its own before the game reads the keymap, so
+# xdotool finds it bound and never rebinds a key while the game runs.
+xmodmap -e "keycode any = $emoji_keysym"
+xmodmap -pke | grep -w "$emoji_keysym" >/dev/null || fail "no free key for $emoji_keysym"
+
 (cd "$work" && exec "$zupel") &
 pid=$!
 
-main=$(timeout 20 xdotool search --sync --onlyvisible --class zupel | head -n 1) || fail "no window appeared"
-sleep 0.5
+main_shown() {
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
+  main=$(xdotool search --onlyvisible --class zupel | head -n 1)
+  seen="no window"
+  [ -n "$main" ]
+}
+wait_until "no window appeared" main_shown
 eval "$(xdotool getwindowgeometry --shell "$main")"
-winx=$X
-winy=$Y
-# The client area is 237 pixels high under the menu bar.
-clienty=$((winy + HEIGHT - 237))
-echo "window at $winx,$winy ${WIDTH}x$HEIGHT, client from y $clienty"
+window_area="${WIDTH}x$HEIGHT+$X+$Y"
+clienty=$((HEIGHT - client_height))
+echo "window at $X,$Y ${WIDTH}x$HEIGHT, client from y $clienty"
 [ "$WIDTH" -eq 640 ] || fail "window is $WIDTH wide"
 
-# Visible windows of the game other than the main one: menus and boxes.
+# Shown windows of the game other than the main one: menus and boxes.
 others() {
   xdotool search --onlyvisible --class zupel | grep -vx "$main" || true
 }
 
-wait_for_other() {
-  for _ in $(seq 50); do
-    [ -n "$(others)" ] && return 0
-    sleep 0.1
+focused() {
+  xdotool getwindowfocus -f 2>/dev/null || true
+}
+
+is_box() {
+  [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$box_title" ]
+}
+
+# Reads which other windows of the game are shown (`shown`) and which window
+# has the keyboard (`focus`), and tells both in `seen`.
+look() {
+  shown=$(others)
+  focus=$(focused)
+  seen="shown besides the game:"
+  local window
+  for window in $shown; do seen+=" $window ($(xdotool getwindowname "$window" 2>/dev/null || true))"; done
+  seen+="; keyboard: ${focus:-none}"
+}
+
+# Only the game window is shown.
+no_box() {
+  look
+  [ -z "$shown" ]
+}
+
+# Only the game window is shown and it has the keyboard.
+game_ready() {
+  no_box && [ "$focus" = "$main" ]
+}
+
+# A box is the one window shown besides the game and it has the keyboard.
+box_ready() {
+  look
+  [ -n "$focus" ] && [ "$shown" = "$focus" ] && is_box "$focus"
+}
+
+# A menu other than `$1` (if given) is shown; it is left in `popup`.
+popup_opened() {
+  look
+  local window
+  for window in $shown; do
+    if [ "$window" != "${1:-}" ] && ! is_box "$window"; then
+      popup=$window
+      return 0
+    fi
   done
-  fail "no menu or box opened ($1)"
+  return 1
 }
 
-wait_for_none() {
-  for _ in $(seq 50); do
-    [ -z "$(others)" ] && return 0
-    sleep 0.1
+# Client row and colour of each bar.
+declare -A bar_row=([life]=11 [progress]=20 [time]=228)
+declare -A bar_colour=([life]='#FF0000' [progress]='#0000FF' [time]='#00FF00')
+
+# Whether screenshot `$1`, taken now of the game window's area (with any box
+# over it), shows every bar in its range. The rest comes in fours: what the
+# bar shows, which bar (life, progress or time), lowest, highest. One
+# ImageMagick run takes the screenshot and counts the pixels of every bar.
+bars_in_range() {
+  local name=$1
+  shift
+  local -a spec=("$@") count=() values=()
+  local i bar
+  for ((i = 0; i < ${#spec[@]}; i += 4)); do
+    bar=${spec[i + 1]}
+    count+=('(' -clone 0 -crop "640x1+0+$((clienty + bar_row[$bar]))" +repage -alpha off
+      -fill black +opaque "${bar_colour[$bar]}" -fill white -opaque "${bar_colour[$bar]}" ')')
   done
-  fail "a box stayed open ($1)"
+  mapfile -t values < <(convert x:root -crop "$window_area" +repage -write "$shots/$name.png" \
+    "${count[@]}" -delete 0 -format '%[fx:round(mean*w)]\n' info: 2>/dev/null)
+  local report='' wrong='' value
+  for ((i = 0; i < ${#spec[@]}; i += 4)); do
+    value=${values[i / 4]:-none}
+    if [[ $value =~ ^[0-9]+$ ]] && ((value >= spec[i + 2] && value <= spec[i + 3])); then
+      report+="ok: ${spec[i]} = $value"$'\n'
+    else
+      wrong+="${spec[i]} is $value, expected ${spec[i + 2]}..${spec[i + 3]}; "
+    fi
+  done
+  seen=${wrong%; }
+  [ -z "$wrong" ] && printf '%s' "$report"
 }
 
-shot() {
-  sleep 0.3
-  import -window root "$shots/$1.png"
+# Waits until screenshot `$1` shows every bar in its range (see bars_in_range).
+expect_bars() {
+  wait_until "bars in $shots/$1.png" bars_in_range "$@"
 }
 
-# Pixels of the bar colour `$3` in client row `$2` of screenshot `$1`.
-bar_width() {
-  convert "$shots/$1.png" -crop "640x1+$winx+$((clienty + $2))" +repage -alpha off \
-    -fill black +opaque "$3" -fill white -opaque "$3" -format '%[fx:round(mean*w)]' info:
+# Clicks the item `$2` pixels from the top of menu `$1` (negative: from its bottom).
+click_item() {
+  # The menu's geometry stays local; the window's own X, Y, ... are kept.
+  # shellcheck disable=SC2034
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local y=$2
+  ((y >= 0)) || y=$((HEIGHT + y))
+  xdotool mousemove --window "$1" 30 "$y" click 1
 }
 
-red() { bar_width "$1" 11 '#FF0000'; }
-blue() { bar_width "$1" 20 '#0000FF'; }
-green() { bar_width "$1" 228 '#00FF00'; }
-
-expect() { # name actual low high
-  if [ "$2" -lt "$3" ] || [ "$2" -gt "$4" ]; then fail "$1 is $2, expected $3..$4"; fi
-  echo "ok: $1 = $2"
-}
-
-# Clicks the first item of the newest popup.
-click_first_item() {
-  local popup
-  popup=$(others | tail -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$popup")"
-  xdotool mousemove $((X + 30)) $((Y + 11)) click 1
-}
-
-shot title
-expect "life bar at start" "$(red title)" 401 401
-expect "progress bar at start" "$(blue title)" 401 401
-expect "time bar at start" "$(green title)" 361 361
+expect_bars title \
+  "life bar at start" life 401 401 \
+  "progress bar at start" progress 401 401 \
+  "time bar at start" time 361 361
 
 # ｹﾞｰﾑ, then ｽﾀｰﾄ, then ふつう.
-xdotool mousemove $((winx + 20)) $((winy + 9)) click 1
-wait_for_other "game menu"
-click_first_item
-sleep 0.5
-[ "$(others | wc -l)" -ge 2 ] || fail "the start submenu did not open"
-click_first_item
+xdotool mousemove --window "$main" 20 9 click 1
+wait_until "the game menu did not open" popup_opened
+game_menu=$popup
+click_item "$game_menu" 11
+wait_until "the start submenu did not open" popup_opened "$game_menu"
+click_item "$popup" 11
 
-wait_for_other "level-start box"
-shot level_start
-expect "progress bar while the level-start box is open" "$(blue level_start)" 0 0
-expect "life bar while the level-start box is open" "$(red level_start)" 401 401
+wait_until "no level-start box opened" box_ready
+expect_bars level_start \
+  "progress bar while the level-start box is open" progress 0 0 \
+  "life bar while the level-start box is open" life 401 401
 xdotool key Return
-wait_for_none "level-start box"
+
+# From here the entry's clock runs: 25 seconds for its 25 characters. Keys go
+# in a few runs, each once the game window has the keyboard and no box is
+# open; within a run they reach the window in order and none opens a box
+# before the last key of the entry. A screenshot after every key would start
+# so many programs that a loaded machine could run out of the entry's time.
 
 # A character beyond 16 bits is one miss (4 twips); with Ctrl, Alt or Super
 # held a digit types nothing; then one wrong key (8): 6015 - 12 = 6003, 400
 # pixels. Judged twice, the emoji alone would cost 12 and leave 399.
-xdotool type --delay 40 "😀"
-xdotool key --delay 40 ctrl+1 alt+1 super+1
-xdotool type --delay 40 1
-sleep 0.5
-shot modified_keys
-expect "life bar after an emoji, three modified digits and a miss" "$(red modified_keys)" 400 400
+wait_until "the game window did not get the keyboard" game_ready
+xdotool key "$emoji_keysym" ctrl+1 alt+1 super+1 1
+expect_bars modified_keys "life bar after an emoji, three modified digits and a miss" life 400 400
 
 # Ten more wrong keys, the 3rd to the 12th in a row, cost 4 x (3 + ... + 12)
 # = 300 twips more: 6015 - 312 = 5703, 380 pixels.
-xdotool type --delay 40 1111111111
-sleep 1.5
-shot misses
-expect "life bar after ten more misses" "$(red misses)" 380 380
-time_after_misses=$(green misses)
-expect "time bar running down" "$time_after_misses" 0 360
+wait_until "the game window lost the keyboard" game_ready
+xdotool key 1 1 1 1 1 1 1 1 1 1
+expect_bars misses \
+  "life bar after ten more misses" life 380 380 \
+  "time bar running down" time 0 360
 
 # The 25-character entry grows the bar by 10 x (25 - 2) = 230 twips, 15 pixels.
-xdotool type --delay 40 "$typing"
-wait_for_other "rating box"
-shot rating
-expect "progress bar after the entry" "$(blue rating)" 15 16
+# The rating box opens only after every key sent so far has been judged, and
+# it holds the game still, so the life bar shows the final count of misses: a
+# key judged twice may pass a bar between its two judgements, not this one.
+wait_until "the game window lost the keyboard before the entry" game_ready
+xdotool type "$typing"
+wait_until "no rating box opened" box_ready
+expect_bars rating \
+  "progress bar after the entry" progress 15 16 \
+  "life bar while the rating box is open" life 380 380
 xdotool key Return
-wait_for_none "rating box"
-shot next_entry
-expect "time bar for the next entry is drawn by the next tick" "$(green next_entry)" 0 361
+# Without a window manager the keyboard goes to the root window here; the
+# next step uses only the mouse.
+wait_until "the rating box did not close" no_box
+expect_bars next_entry "time bar for the next entry is drawn by the next tick" time 0 361
 
 # ｹﾞｰﾑ, then 終了, its last item: the program ends.
-xdotool mousemove $((winx + 20)) $((winy + 9)) click 1
-wait_for_other "game menu for exit"
-popup=$(others | tail -n 1)
-eval "$(xdotool getwindowgeometry --shell "$popup")"
-xdotool mousemove $((X + 30)) $((Y + HEIGHT - 11)) click 1
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then fail "終了 did not end the program"; fi
+xdotool mousemove --window "$main" 20 9 click 1
+wait_until "the game menu did not open for exit" popup_opened
+click_item "$popup" -11
+program_ended() {
+  seen="the program still runs"
+  ! kill -0 "$pid" 2>/dev/null
+}
+wait_until "終了 did not end the program" program_ended
 pid=
