@@ -14,5 +14,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Test programs, and GoogleTest's listing of their tests, run under wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Test programs, and GoogleTest's listing of their tests, run under wine,
+# through a script that shows why when one fails.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh)
