@@ -11,8 +11,9 @@ jobs=$(nproc)
 # Wine takes the ANSI code page from the locale, and opens non-ASCII file
 # names only under a UTF-8 one. The locales are made for this folder alone.
 export LOCPATH="$PWD/$build/locale"
-# A prefix of its own, without debug output or the Mono and Gecko installers.
-export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A prefix of its own, without debug output or the Mono and Gecko installers,
+# and without the menu builder, which writes menus and file types into $HOME.
+export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 prepare_wine() {
   for locale in ja_JP en_US; do
