@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
-# Runs a Windows program under wine for ctest (the cross-compiling emulator).
-# Wine's error messages go to a log of their own; when the program fails, its
-# exit status and that log are printed, so a failure explains itself. A run
-# that passes prints nothing more than the program does.
+# Runs a Windows test program under wine for ctest (the cross-compiling
+# emulator). Wine's error messages go to a log of their own; when the program
+# fails, its exit status and that log are printed, so a failure explains
+# itself. A run that passes prints nothing more than the program does.
 set -uo pipefail
 
-log=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX") || exit 1
-trap 'rm -f "$log"' EXIT
+work=$(mktemp -d "${TMPDIR:-/tmp}/wine-run.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+log=$work/wine.log
+# GoogleTest removes this file once it has done its work. A program that wine
+# ends early leaves it behind, even when wine reports status 0 (as it does for
+# every program the wine server is told to end).
+unfinished=$work/unfinished
+: >"$unfinished"
+export TEST_PREMATURE_EXIT_FILE="Z:${unfinished//\//\\}"
 
 WINEDEBUG=-all,err+all wine "$@" 2>"$log"
 status=$?
 if [ "$status" -ne 0 ]; then
-  {
-    echo "== wine $*"
-    echo "== exit status $status"
-    echo "== wine's messages and the program's error output:"
-    cat "$log"
-  } >&2
+  why="exit status $status"
+elif [ -e "$unfinished" ]; then
+  why="exit status 0, but the program ended before GoogleTest finished"
+  status=1
+else
+  exit 0
 fi
+{
+  echo "== wine $*"
+  echo "== $why"
+  echo "== wine's messages and the program's error output:"
+  cat "$log"
+} >&2
 exit "$status"
