@@ -14,6 +14,8 @@ export LOCPATH="$PWD/$build/locale"
 # A prefix of its own, without debug output or the Mono and Gecko installers,
 # and without the menu builder, which writes menus and file types into $HOME.
 export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine with a fixed address layout, so that no start fails by chance.
+wine=platform/windows/wine-fixed-layout.sh
 
 prepare_wine() {
   for locale in ja_JP en_US; do
@@ -24,9 +26,9 @@ prepare_wine() {
     fi
   done
   if [ ! -e "$WINEPREFIX/.ready" ]; then
-    wineboot --init
+    "$wine" wineboot --init
     # The null display driver: nothing waits for an X server.
-    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f
+    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f
     # The driver is taken when the server starts: let this one end.
     wineserver -w
     touch "$WINEPREFIX/.ready"
@@ -59,12 +61,12 @@ fi
 wineserver -p
 # The first program of a session starts wine's services, which keep its
 # output open for as long as they run: give them the log.
-wine "$build/tests/platform/ansi_code_page.exe" >>"$build/wine-setup.log" 2>&1 </dev/null
+"$wine" "$build/tests/platform/ansi_code_page.exe" >>"$build/wine-setup.log" 2>&1 </dev/null
 
 for run in 932:ja_JP.UTF-8 1252:en_US.UTF-8; do
   codepage=${run%%:*}
   export LC_ALL=${run#*:}
-  actual=$(wine "$build/tests/platform/ansi_code_page.exe" | tr -d '\r')
+  actual=$("$wine" "$build/tests/platform/ansi_code_page.exe" | tr -d '\r')
   if [ "$actual" != "$codepage" ]; then
     echo "wine runs with ANSI code page '$actual' instead of $codepage" >&2
     exit 1

@@ -5,6 +5,7 @@
 # itself. A run that passes prints nothing more than the program does.
 set -uo pipefail
 
+wine=$(dirname "$0")/wine-fixed-layout.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/wine-run.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 log=$work/wine.log
@@ -15,7 +16,7 @@ unfinished=$work/unfinished
 : >"$unfinished"
 export TEST_PREMATURE_EXIT_FILE="Z:${unfinished//\//\\}"
 
-WINEDEBUG=-all,err+all wine "$@" 2>"$log"
+WINEDEBUG=-all,err+all "$wine" "$@" 2>"$log"
 status=$?
 if [ "$status" -ne 0 ]; then
   why="exit status $status"
