@@ -72,5 +72,9 @@ for run in 932:ja_JP.UTF-8 1252:en_US.UTF-8; do
     exit 1
   fi
   echo "== Windows tests under wine, ANSI code page $codepage"
-  ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs"
+  status=0
+  ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" || status=$?
+  # Programs that wine failed to start and that ran a second time, passed or not.
+  grep -h 'started once more' "$build/Testing/Temporary/LastTest.log" || true
+  [ "$status" -eq 0 ] || exit "$status"
 done
