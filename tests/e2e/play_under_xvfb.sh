@@ -151,22 +151,22 @@ declare -A bar_colour=([life]='#FF0000' [progress]='#0000FF' [time]='#00FF00')
 bars_in_range() {
   local name=$1
   shift
-  local -a spec=("$@") count=() values=()
+  local -a checks=("$@") count=() values=()
   local i bar
-  for ((i = 0; i < ${#spec[@]}; i += 4)); do
-    bar=${spec[i + 1]}
+  for ((i = 0; i < ${#checks[@]}; i += 4)); do
+    bar=${checks[i + 1]}
     count+=('(' -clone 0 -crop "640x1+0+$((clienty + bar_row[$bar]))" +repage -alpha off
       -fill black +opaque "${bar_colour[$bar]}" -fill white -opaque "${bar_colour[$bar]}" ')')
   done
   mapfile -t values < <(convert x:root -crop "$window_area" +repage -write "$shots/$name.png" \
     "${count[@]}" -delete 0 -format '%[fx:round(mean*w)]\n' info: 2>/dev/null)
   local report='' wrong='' value
-  for ((i = 0; i < ${#spec[@]}; i += 4)); do
+  for ((i = 0; i < ${#checks[@]}; i += 4)); do
     value=${values[i / 4]:-none}
-    if [[ $value =~ ^[0-9]+$ ]] && ((value >= spec[i + 2] && value <= spec[i + 3])); then
-      report+="ok: ${spec[i]} = $value"$'\n'
+    if [[ $value =~ ^[0-9]+$ ]] && ((value >= checks[i + 2] && value <= checks[i + 3])); then
+      report+="ok: ${checks[i]} = $value"$'\n'
     else
-      wrong+="${spec[i]} is $value, expected ${spec[i + 2]}..${spec[i + 3]}; "
+      wrong+="${checks[i]} is $value, expected ${checks[i + 2]}..${checks[i + 3]}; "
     fi
   done
   seen=${wrong%; }
